@@ -1,0 +1,5 @@
+#pragma once
+
+namespace linkvane {
+inline constexpr const char* Version = "1.0.0";
+}
