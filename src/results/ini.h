@@ -2,9 +2,11 @@
 // parsed once and written once per command.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace linkvane {
@@ -14,12 +16,20 @@ class IniFile {
   struct Entry {
     std::string key;
     std::string value;  // as read: blanks trimmed, one pair of matching quotes removed
+    // The text as it stands in the file, when it differs from value (a parsed quoted value,
+    // or a value given to Set). Serialize writes this when present, else value.
+    std::optional<std::string> written;
   };
   struct Section {
     std::string name;
     std::vector<Entry> entries;
     // The first entry with this key (compared without letter case), or nullptr.
     const Entry* Find(std::string_view key) const;
+    // Replaces the first entry of the key in place, else adds it at the end. The value is
+    // written to the file as given.
+    void Set(std::string_view key, std::string_view value);
+    // Adds the key at the end without looking for an existing one (a fresh section).
+    void Add(std::string_view key, std::string_view value);
   };
 
   static IniFile Parse(std::string_view bytes);
@@ -39,15 +49,30 @@ class IniFile {
   // adding the section at the end of the file when it is new. The value is written as given.
   void Set(std::string_view section, std::string_view key, std::string_view value);
   // Adds a section at the end even when one of the name exists (results files may repeat names).
+  // The reference stays valid until the next change of the file's sections.
   Section& AppendSection(std::string_view name);
+  // Removes every section of this name, whole.
   void DeleteSection(std::string_view name);
 
   // The whole file, CR LF after every line.
   std::string Serialize() const;
 
  private:
+  void Reindex();
+
   std::vector<Section> sections_;
+  // Case-folded name to the index of the first section of that name.
+  std::unordered_map<std::string, std::size_t> firstByName_;
 };
+
+// Letter case folded the way the profile functions compare names (A..Z to a..z; other bytes
+// as they are).
+std::string FoldCase(std::string_view text);
+bool EqualNoCase(std::string_view a, std::string_view b);
+
+// What a reader gets from the text after "=": blanks trimmed, then one pair of matching
+// double or single quotes around the whole value removed.
+std::string UnquoteIniValue(std::string_view raw);
 
 // Writes bytes to path through a temporary file in the same folder renamed over the target,
 // so a failure leaves the old file untouched. On failure returns false and sets *error to
