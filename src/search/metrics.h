@@ -26,7 +26,8 @@ struct SearchContext {
   FetchFunction fetch;
   RankFormatter formatRank;
   // Where a cut result goes; empty means AddResult. Benchmarks and `linkvane parse` replace it.
-  std::function<void(const std::string& host, const std::string& seRankText, TableId table, int engineCode)> record;
+  std::function<void(const std::string& host, const std::string& seRankText, TableId table, int engineCode)>
+      record;
 };
 
 struct AlexaInfo {
@@ -42,7 +43,8 @@ bool IsValidFigure(std::string_view figure);
 
 // Status text, fetch and cut.
 AlexaInfo GetAlexaInfo(SearchContext& context, const std::string& link);
-std::string GetLinkPopularity(SearchContext& context, const LinkPopularityProfile& profile, const std::string& link);
+std::string GetLinkPopularity(SearchContext& context, const LinkPopularityProfile& profile,
+                              const std::string& link);
 
 // Appends the row and fills its four cells; later cells follow the row wherever a sort moves it.
 void AddResult(SearchContext& context, const std::string& link, const std::string& seRankText, TableId table,

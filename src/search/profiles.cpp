@@ -35,10 +35,12 @@ const LinkPopularityProfile& LinkPopularityProfileFor(int engineCode) {
 
 // 64-bit so that a very long link search (the page count is the wanted-results number)
 // never wraps the offset into a negative number.
-std::int64_t PageOffset(const ScraperProfile& profile, std::int64_t page) { return profile.offsetBase + 10 * page; }
+std::int64_t PageOffset(const ScraperProfile& profile, std::int64_t page) {
+  return profile.offsetBase + 10 * page;
+}
 
-std::string ScraperAddress(const ScraperProfile& profile, const HostSettings& hosts, std::string_view searchText,
-                           std::int64_t page) {
+std::string ScraperAddress(const ScraperProfile& profile, const HostSettings& hosts,
+                           std::string_view searchText, std::int64_t page) {
   std::string query = ReplaceAllNoCase(profile.pathAndQuery, "<<WORDS>>", searchText);
   query = ReplaceAllNoCase(query, "<<NUMID>>", std::to_string(PageOffset(profile, page)));
   return "http://" + hosts.*profile.endpoint + query;

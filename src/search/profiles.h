@@ -38,45 +38,48 @@ struct ScraperProfile {
 // Lycos has no place for the offset in its own template, so the page offset goes under the
 // query key "start", the key the Google template uses for the same thing.
 inline constexpr std::array<ScraperProfile, 11> ScraperProfiles{{
-    // engine, mode, name, status prefix, endpoint, path and query, offset base, pause, start marker, end marker, table, code
-    {SearchEngine::Google, SearchMode::Keyword, "google-keyword", "Searching Google for keyword ", &HostSettings::Google,
-     "/search?hl=en&lr=&q=<<WORDS>>&start=<<NUMID>>&sa=N", 0, true, "<span class=f><cite>", "</cite>",
-     TableId::Incoming, 0},
+    // engine, mode, name, status prefix, endpoint, path and query, offset base, pause, start marker, end
+    // marker, table, code
+    {SearchEngine::Google, SearchMode::Keyword, "google-keyword", "Searching Google for keyword ",
+     &HostSettings::Google, "/search?hl=en&lr=&q=<<WORDS>>&start=<<NUMID>>&sa=N", 0, true,
+     "<span class=f><cite>", "</cite>", TableId::Incoming, 0},
     {SearchEngine::AllTheWeb, SearchMode::Keyword, "alltheweb-keyword", "Searching AllTheWeb for keyword ",
      &HostSettings::AllTheWeb,
-     "/search?t=all&q=<<WORDS>>&c=web&o=<<NUMID>>&h=50&s=title&l=any&av=1&no=off&sd=0&tip=0&cs=iso-8859-1", 0, false,
-     "more hits from:</a>&nbsp<span class=\"resURL\">", "</span>", TableId::Incoming, 1},
+     "/search?t=all&q=<<WORDS>>&c=web&o=<<NUMID>>&h=50&s=title&l=any&av=1&no=off&sd=0&tip=0&cs=iso-8859-1", 0,
+     false, "more hits from:</a>&nbsp<span class=\"resURL\">", "</span>", TableId::Incoming, 1},
     {SearchEngine::AltaVista, SearchMode::Keyword, "altavista-keyword", "Searching AltaVista for keyword ",
      &HostSettings::AltaVista, "/web/results?itag=ody&q=<<WORDS>>&kgs=1&kls=0&stq=<<NUMID>>", 0, false,
      "<span class=ngrn>", "</span>", TableId::Incoming, 2},
     {SearchEngine::MSN, SearchMode::Keyword, "msn-keyword", "Searching Bing for keyword ", &HostSettings::MSN,
-     "/results.aspx?q=<<WORDS>>&count=10&first=<<NUMID>>&FORM=PPRE", 1, false, "<div class=\"sb_meta\"><cite>",
-     "</cite>", TableId::Incoming, 3},
-    {SearchEngine::Lycos, SearchMode::Keyword, "lycos-keyword", "Searching Lycos for keyword ", &HostSettings::Lycos,
-     "/?tab=web&query=<<WORDS>>&start=<<NUMID>>", 0, false, "<span style='color:#a3c822;'>", "</span>",
-     TableId::Incoming, 4},
-    {SearchEngine::Yahoo, SearchMode::Keyword, "yahoo-keyword", "Searching Yahoo for keyword ", &HostSettings::Yahoo,
-     "/search?p=<<WORDS>>&pstart=1&toggle=1&b=<<NUMID>>&cop=mss&ei=UTF-8&fr=yfp-t-701", 0, false, "<span class=url>",
-     "</span>", TableId::Incoming, 5},
-    {SearchEngine::Google, SearchMode::Link, "google-link", "Searching Google for link ", &HostSettings::Google,
-     "/search?hl=en&lr=&q=link:<<WORDS>>&start=<<NUMID>>&sa=N", 0, true, "<h3 class=\"r\"><a href=\"", "\"",
-     TableId::Outgoing, 0},
+     "/results.aspx?q=<<WORDS>>&count=10&first=<<NUMID>>&FORM=PPRE", 1, false,
+     "<div class=\"sb_meta\"><cite>", "</cite>", TableId::Incoming, 3},
+    {SearchEngine::Lycos, SearchMode::Keyword, "lycos-keyword", "Searching Lycos for keyword ",
+     &HostSettings::Lycos, "/?tab=web&query=<<WORDS>>&start=<<NUMID>>", 0, false,
+     "<span style='color:#a3c822;'>", "</span>", TableId::Incoming, 4},
+    {SearchEngine::Yahoo, SearchMode::Keyword, "yahoo-keyword", "Searching Yahoo for keyword ",
+     &HostSettings::Yahoo, "/search?p=<<WORDS>>&pstart=1&toggle=1&b=<<NUMID>>&cop=mss&ei=UTF-8&fr=yfp-t-701",
+     0, false, "<span class=url>", "</span>", TableId::Incoming, 5},
+    {SearchEngine::Google, SearchMode::Link, "google-link", "Searching Google for link ",
+     &HostSettings::Google, "/search?hl=en&lr=&q=link:<<WORDS>>&start=<<NUMID>>&sa=N", 0, true,
+     "<h3 class=\"r\"><a href=\"", "\"", TableId::Outgoing, 0},
     {SearchEngine::AllTheWeb, SearchMode::Link, "alltheweb-link", "Searching AllTheWeb for link ",
      &HostSettings::AllTheWeb,
-     "/search?t=all&q=link:<<WORDS>>&c=web&o=<<NUMID>>&h=50&s=title&l=any&av=1&no=off&sd=0&tip=0&cs=iso-8859-1", 0,
-     false, "more hits from:</a>&nbsp<span class=\"resURL\">", "</span>", TableId::Outgoing, 1},
+     "/search?t=all&q=link:<<WORDS>>&c=web&o=<<NUMID>>&h=50&s=title&l=any&av=1&no=off&sd=0&tip=0&cs=iso-8859-"
+     "1",
+     0, false, "more hits from:</a>&nbsp<span class=\"resURL\">", "</span>", TableId::Outgoing, 1},
     {SearchEngine::AltaVista, SearchMode::Link, "altavista-link", "Searching AltaVista for link ",
      &HostSettings::AltaVista, "/web/results?itag=ody&q=link:<<WORDS>>&kgs=1&kls=0&stq=<<NUMID>>", 0, false,
      "<span class=ngrn>", "</span>", TableId::Outgoing, 2},
     {SearchEngine::MSN, SearchMode::Link, "msn-link", "Searching Bing for link ", &HostSettings::MSN,
-     "/results.aspx?q=link:<<WORDS>>&count=10&first=<<NUMID>>&FORM=PPRE", 0, false, "<div class=\"sb_meta\"><cite>",
-     "</cite>", TableId::Outgoing, 3},
-    {SearchEngine::Yahoo, SearchMode::Link, "yahoo-link", "Searching Yahoo for link ", &HostSettings::YahooSiteExplorer,
-     "/search?p=<<WORDS>>&fr=sfp&bwm=i&b=<<NUMID>>", 0, false, "<span class=\"url\">", "</span>", TableId::Outgoing, 5},
+     "/results.aspx?q=link:<<WORDS>>&count=10&first=<<NUMID>>&FORM=PPRE", 0, false,
+     "<div class=\"sb_meta\"><cite>", "</cite>", TableId::Outgoing, 3},
+    {SearchEngine::Yahoo, SearchMode::Link, "yahoo-link", "Searching Yahoo for link ",
+     &HostSettings::YahooSiteExplorer, "/search?p=<<WORDS>>&fr=sfp&bwm=i&b=<<NUMID>>", 0, false,
+     "<span class=\"url\">", "</span>", TableId::Outgoing, 5},
 }};
 
 struct LinkPopularityProfile {
-  std::string_view name;        // for `linkvane parse --profile`
+  std::string_view name;  // for `linkvane parse --profile`
   std::string_view statusLeadIn;
   HostField endpoint;
   std::string_view pathAndQuery;  // every "%URL%" is replaced by the link
@@ -122,8 +125,8 @@ const LinkPopularityProfile& LinkPopularityProfileFor(int engineCode);
 std::int64_t PageOffset(const ScraperProfile& profile, std::int64_t page);
 
 // "http://" + host + template with the search text and the offset put in, unescaped.
-std::string ScraperAddress(const ScraperProfile& profile, const HostSettings& hosts, std::string_view searchText,
-                           std::int64_t page);
+std::string ScraperAddress(const ScraperProfile& profile, const HostSettings& hosts,
+                           std::string_view searchText, std::int64_t page);
 std::string LinkPopularityAddress(const LinkPopularityProfile& profile, const HostSettings& hosts,
                                   std::string_view link);
 std::string AlexaAddress(const HostSettings& hosts, std::string_view link);

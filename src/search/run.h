@@ -32,12 +32,13 @@ std::int32_t PagesFor(std::int32_t wantedResults);
 
 // "Selected search engine: Google" ... by engine index.
 inline constexpr std::array<std::string_view, 6> EngineLabels{
-    "Selected search engine: Google", "Selected search engine: AllTheWeb", "Selected search engine: AltaVista",
-    "Selected search engine: MSN",    "Selected search engine: Lycos",     "Selected search engine: Yahoo"};
+    "Selected search engine: Google",    "Selected search engine: AllTheWeb",
+    "Selected search engine: AltaVista", "Selected search engine: MSN",
+    "Selected search engine: Lycos",     "Selected search engine: Yahoo"};
 
-using ScraperFunction = std::function<void(const ScraperProfile& profile, SearchContext& context,
-                                           const std::string& searchText, std::int32_t pageCount,
-                                           std::int32_t rowCap)>;
+using ScraperFunction =
+    std::function<void(const ScraperProfile& profile, SearchContext& context, const std::string& searchText,
+                       std::int32_t pageCount, std::int32_t rowCap)>;
 
 class SearchRun {
  public:
