@@ -31,6 +31,15 @@ char FoldChar(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// A CR or LF inside a name or value would end the line early and turn the rest into other
+// lines of the file, so each is written as a space.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  return line;
+}
+
 // One parsed line: a section header, a key line, or nothing worth keeping.
 void ParseLine(std::string_view line, std::vector<IniFile::Section>& sections) {
   line = Trim(line);
@@ -81,6 +90,12 @@ std::string UnquoteIniValue(std::string_view raw) {
   return std::string(raw);
 }
 
+std::string QuoteIniValue(std::string_view text) {
+  std::string line = OneLine(text);
+  if (UnquoteIniValue(line).size() == line.size()) return line;
+  return '"' + line + '"';
+}
+
 const IniFile::Entry* IniFile::Section::Find(std::string_view key) const {
   for (const Entry& entry : entries)
     if (EqualNoCase(entry.key, key)) return &entry;
@@ -88,15 +103,6 @@ const IniFile::Entry* IniFile::Section::Find(std::string_view key) const {
 }
 
 namespace {
-
-// A CR or LF inside a name or value would end the line early and turn the rest into other
-// lines of the file, so each is written as a space.
-std::string OneLine(std::string_view text) {
-  std::string line(text);
-  for (char& c : line)
-    if (c == '\r' || c == '\n') c = ' ';
-  return line;
-}
 
 void Assign(IniFile::Entry& entry, std::string_view value) {
   std::string written = OneLine(value);

@@ -74,6 +74,11 @@ bool EqualNoCase(std::string_view a, std::string_view b);
 // double or single quotes around the whole value removed.
 std::string UnquoteIniValue(std::string_view raw);
 
+// The text to write after "=" so that a reader gets text back: CR and LF become spaces (they
+// would end the line), and a value the reader would change (blanks at either end, or
+// enclosed in matching quotes) goes inside one extra pair of double quotes.
+std::string QuoteIniValue(std::string_view text);
+
 // Writes bytes to path through a temporary file in the same folder renamed over the target,
 // so a failure leaves the old file untouched. On failure returns false and sets *error to
 // the system's reason.
