@@ -80,7 +80,9 @@ std::int32_t CellNumber(std::string_view text) {
   return any ? static_cast<std::int32_t>(value) : 0;
 }
 
-SortArrows::SortArrows() { up_[Slot(0)] = true; }
+SortArrows::SortArrows() {
+  up_[Slot(0)] = true;
+}
 
 void SortArrows::HideSortArrows() {
   up_.fill(false);
@@ -121,9 +123,8 @@ void ClickColumn(SortArrows& arrows, ResultTable& table, int columnCode) {
   const bool showDown = arrows.UpVisible(columnCode) && !arrows.DownVisible(columnCode);
   arrows.HideSortArrows();
   arrows.Show(columnCode, !showDown);
-  table.Sort([&](const ResultRow& a, const ResultRow& b) {
-    return CompareResultRows(a, b, columnCode, arrows);
-  });
+  table.Sort(
+      [&](const ResultRow& a, const ResultRow& b) { return CompareResultRows(a, b, columnCode, arrows); });
 }
 
 }  // namespace linkvane
