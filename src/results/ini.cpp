@@ -40,30 +40,43 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-// One parsed line: a section header, a key line, or nothing worth keeping.
-void ParseLine(std::string_view line, std::vector<IniFile::Section>& sections) {
-  line = Trim(line);
-  if (line.empty()) return;
-  if (line.front() == '[') {
-    // The name runs to the last "]" of the line, so a name may itself hold "]".
-    std::size_t close = line.rfind(']');
-    if (close != std::string_view::npos) {
-      IniFile::Section section;
-      section.name = std::string(Trim(line.substr(1, close - 1)));
-      sections.push_back(std::move(section));
-      return;
+// Splits the text into lines and reports headers and key lines, values trimmed but still
+// quoted; the parsing rules of the private-profile functions live here and only here.
+void VisitLines(std::string_view bytes, IniVisitor& visitor) {
+  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  bool inSection = false;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = Trim(bytes.substr(start, end - start));
+    // CR LF, a lone LF and a lone CR each end one line.
+    start = end + 1;
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++start;
+
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      // The name runs to the last "]" of the line, so a name may itself hold "]".
+      std::size_t close = line.rfind(']');
+      if (close != std::string_view::npos) {
+        visitor.OnSection(Trim(line.substr(1, close - 1)));
+        inSection = true;
+        continue;
+      }
+      // A "[" without "]" is no header; it is read like any other line.
     }
-    // A "[" without "]" is no header; it is read like any other line.
+    if (!inSection) continue;  // text before the first section is ignored
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    visitor.OnEntry(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
   }
-  if (sections.empty()) return;  // text before the first section is ignored
-  std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return;
-  std::string_view raw = Trim(line.substr(equals + 1));
-  IniFile::Entry entry;
-  entry.key = std::string(Trim(line.substr(0, equals)));
-  entry.value = UnquoteIniValue(raw);
-  if (entry.value.size() != raw.size()) entry.written = std::string(raw);
-  sections.back().entries.push_back(std::move(entry));
+}
+
+// Unquotes a trimmed value without copying.
+std::string_view UnquotedView(std::string_view raw) {
+  if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
+    return raw.substr(1, raw.size() - 2);
+  return raw;
 }
 
 }  // namespace
@@ -82,12 +95,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 std::string UnquoteIniValue(std::string_view raw) {
-  raw = Trim(raw);
-  if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front()) {
-    raw.remove_prefix(1);
-    raw.remove_suffix(1);
-  }
-  return std::string(raw);
+  return std::string(UnquotedView(Trim(raw)));
 }
 
 std::string QuoteIniValue(std::string_view text) {
@@ -133,33 +141,77 @@ void IniFile::Section::Add(std::string_view key, std::string_view value) {
   entries.push_back(std::move(entry));
 }
 
-IniFile IniFile::Parse(std::string_view bytes) {
-  IniFile file;
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = bytes.size();
-    ParseLine(bytes.substr(start, end - start), file.sections_);
-    // CR LF, a lone LF and a lone CR each end one line.
-    start = end + 1;
-    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++start;
+namespace {
+
+// Keeps every section and entry, with the file's own text of a value that reading changes.
+class Collector : public IniVisitor {
+ public:
+  explicit Collector(std::vector<IniFile::Section>& sections) : sections_(sections) {}
+  void OnSection(std::string_view name) override {
+    IniFile::Section section;
+    section.name = std::string(name);
+    sections_.push_back(std::move(section));
   }
-  file.Reindex();
-  return file;
+  // VisitLines hands over the value as it stands in the file.
+  void OnEntry(std::string_view key, std::string_view raw) override {
+    IniFile::Entry entry;
+    entry.key = std::string(key);
+    std::string_view value = UnquotedView(raw);
+    entry.value = std::string(value);
+    if (value.size() != raw.size()) entry.written = std::string(raw);
+    sections_.back().entries.push_back(std::move(entry));
+  }
+
+ private:
+  std::vector<IniFile::Section>& sections_;
+};
+
+// Hands the visitor values as read.
+class Unquoting : public IniVisitor {
+ public:
+  explicit Unquoting(IniVisitor& inner) : inner_(inner) {}
+  void OnSection(std::string_view name) override { inner_.OnSection(name); }
+  void OnEntry(std::string_view key, std::string_view raw) override {
+    inner_.OnEntry(key, UnquotedView(raw));
+  }
+
+ private:
+  IniVisitor& inner_;
+};
+
+}  // namespace
+
+void VisitIni(std::string_view bytes, IniVisitor& visitor) {
+  Unquoting unquoting(visitor);
+  VisitLines(bytes, unquoting);
 }
 
-IniFile IniFile::Load(const std::string& path) {
+std::string ReadWholeFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return IniFile();
+  if (!f) return {};
   std::string bytes;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode))
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, got);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) return IniFile();
-  return Parse(bytes);
+  if (failed) return {};
+  return bytes;
+}
+
+IniFile IniFile::Parse(std::string_view bytes) {
+  IniFile file;
+  Collector collector(file.sections_);
+  VisitLines(bytes, collector);
+  file.Reindex();
+  return file;
+}
+
+IniFile IniFile::Load(const std::string& path) {
+  return Parse(ReadWholeFile(path));
 }
 
 void IniFile::Reindex() {
@@ -207,6 +259,27 @@ void IniFile::DeleteSection(std::string_view name) {
   Reindex();
 }
 
+void IniWriter::Section(std::string_view name) {
+  if (!first_) out_ += "\r\n";
+  first_ = false;
+  out_ += '[';
+  std::size_t start = out_.size();
+  out_ += name;
+  for (std::size_t i = start; i < out_.size(); ++i)
+    if (out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
+  out_ += "]\r\n";
+}
+
+void IniWriter::Entry(std::string_view key, std::string_view value) {
+  std::size_t start = out_.size();
+  out_ += key;
+  out_ += '=';
+  out_ += value;
+  for (std::size_t i = start; i < out_.size(); ++i)
+    if (out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
+  out_ += "\r\n";
+}
+
 std::string IniFile::Serialize() const {
   std::size_t size = 0;
   for (const Section& section : sections_) {
@@ -214,23 +287,14 @@ std::string IniFile::Serialize() const {
     for (const Entry& entry : section.entries)
       size += entry.key.size() + (entry.written ? entry.written->size() : entry.value.size()) + 3;
   }
-  std::string out;
-  out.reserve(size);
-  bool first = true;
+  IniWriter writer;
+  writer.Reserve(size);
   for (const Section& section : sections_) {
-    if (!first) out += "\r\n";
-    first = false;
-    out += '[';
-    out += section.name;
-    out += "]\r\n";
-    for (const Entry& entry : section.entries) {
-      out += entry.key;
-      out += '=';
-      out += entry.written ? *entry.written : entry.value;
-      out += "\r\n";
-    }
+    writer.Section(section.name);
+    for (const Entry& entry : section.entries)
+      writer.Entry(entry.key, entry.written ? *entry.written : entry.value);
   }
-  return out;
+  return writer.Bytes();
 }
 
 namespace {

@@ -65,6 +65,36 @@ class IniFile {
   std::unordered_map<std::string, std::size_t> firstByName_;
 };
 
+// Line-by-line reading for files too large to keep twice in memory (results files): calls
+// section(name) for every header and entry(key, value) for every key line inside a section,
+// in file order, with the same rules as IniFile::Parse. The value is as read (trimmed and
+// unquoted); the views live only for the call.
+class IniVisitor {
+ public:
+  virtual ~IniVisitor() = default;
+  virtual void OnSection(std::string_view name) = 0;
+  virtual void OnEntry(std::string_view key, std::string_view value) = 0;
+};
+void VisitIni(std::string_view bytes, IniVisitor& visitor);
+// The whole file's bytes, or empty text when it is missing or unreadable.
+std::string ReadWholeFile(const std::string& path);
+
+// Builds file text section by section in the format Serialize gives, without keeping the
+// sections: CR LF after every line, a blank line between sections, CR and LF inside names
+// and values written as spaces.
+class IniWriter {
+ public:
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+  void Section(std::string_view name);
+  // The value goes after "=" as given (see QuoteIniValue).
+  void Entry(std::string_view key, std::string_view value);
+  const std::string& Bytes() const { return out_; }
+
+ private:
+  std::string out_;
+  bool first_ = true;
+};
+
 // Letter case folded the way the profile functions compare names (A..Z to a..z; other bytes
 // as they are).
 std::string FoldCase(std::string_view text);
