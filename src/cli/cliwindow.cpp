@@ -45,6 +45,10 @@ void CliWindow::SetStatusText(const std::string& text) {
   std::fflush(stderr);
 }
 
+void CliWindow::AnnounceEngineLabel(const std::string& text) {
+  SetEngineLabel(text);
+}
+
 void CliWindow::SetEngineLabel(const std::string& text) {
   if (quiet_ || engineLabelShown_) return;
   engineLabelShown_ = true;

@@ -20,6 +20,10 @@ class CliWindow : public SearchWindow {
   // First SIGINT: a stop request at the next pending-events pass; second: exit 130 at once.
   static void InstallInterruptHandler();
 
+  // The engine label is printed once, before the first status line; the run's own setting
+  // of it then prints nothing more.
+  void AnnounceEngineLabel(const std::string& text);
+
   void SetStatusText(const std::string& text) override;
   void SetEngineLabel(const std::string& text) override;
   void ProcessPendingEvents() override;

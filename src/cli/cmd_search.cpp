@@ -87,6 +87,7 @@ int RunSearch(const SearchOptions& options, const GlobalOptions& global) {
   values.keyword = options.keywords.value_or("");
 
   CliWindow window(values, options.quiet);
+  window.AnnounceEngineLabel(std::string(EngineLabels[static_cast<std::size_t>(engine)]));
   const FetchOptions network = settings.network;
   SearchRun run(
       window, std::move(settings),
