@@ -17,9 +17,9 @@ constexpr std::array<const char*, 8> Markers = {"<",      ">",         "</cite>"
                                                 " [at] ", "<<WORDS>>", "/",       "\""};
 
 // StripTags leaves an unclosed "<" open to the implementation; learn its choice once.
-bool UnclosedDropsRest() {
-  static const bool drops = linkvane::StripTags("ab<cd").size() == 2;
-  return drops;
+linkvane::naive::Unclosed UnclosedChoice() {
+  static const auto choice = linkvane::naive::UnclosedFrom(linkvane::StripTags("ab<cd"));
+  return choice;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(got == replaced, "ReplaceAllNoCase", got, replaced);
 
   // StripTags and KeepDigits.
-  const std::string stripped = linkvane::naive::StripTags(text, UnclosedDropsRest());
+  const std::string stripped = linkvane::naive::StripTags(text, UnclosedChoice());
   Check(linkvane::StripTags(text) == stripped, "StripTags", linkvane::StripTags(text), stripped);
   Check(linkvane::KeepDigits(text) == linkvane::naive::KeepDigits(text), "KeepDigits");
   return 0;

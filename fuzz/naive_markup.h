@@ -87,18 +87,36 @@ inline std::string ReplaceAllNoCase(const std::string& text, const std::string& 
   }
 }
 
+// What StripTags does with a "<" that no ">" follows: the description leaves it open, so the
+// differential targets learn the real code's choice once and hold the naive version to it.
+enum class Unclosed { KeepRest, DropBracket, DropRest };
+
+// The choice, read from what the real StripTags makes of "ab<cd".
+inline Unclosed UnclosedFrom(const std::string& strippedProbe) {
+  if (strippedProbe == "ab") return Unclosed::DropRest;
+  if (strippedProbe == "abcd") return Unclosed::DropBracket;
+  return Unclosed::KeepRest;
+}
+
 // One tag at a time from the left, each time searching the whole remaining text for its
-// first "<". unclosedDropsRest says what a "<" with no ">" after it does: the real code's
-// choice, which the description leaves open.
-inline std::string StripTags(const std::string& text, bool unclosedDropsRest) {
+// first "<".
+inline std::string StripTags(const std::string& text, Unclosed unclosed) {
   std::string out = text;
   while (true) {
     const std::size_t open = FindFrom("<", out, 1);
     if (open == 0) return out;
     const std::size_t close = FindFrom(">", out, open + 1);
     if (close == 0) {
-      if (unclosedDropsRest) out.erase(open - 1);
-      return out;
+      switch (unclosed) {
+        case Unclosed::KeepRest:
+          return out;
+        case Unclosed::DropRest:
+          out.erase(open - 1);
+          return out;
+        case Unclosed::DropBracket:
+          out.erase(open - 1, 1);
+          continue;
+      }
     }
     out.erase(open - 1, close - open + 1);
   }
