@@ -5,16 +5,28 @@
 
 namespace linkvane {
 
-std::string CutResultHost(const ScraperProfile& profile, std::string_view page, std::size_t at) {
-  // Views until the result's own text: copying the rest of the page for every result would
-  // make a page of many results quadratic.
-  std::string host(
-      TrimTextView(TextBeforeView(DropThroughView(page, profile.startMarker, at), profile.endMarker)));
-  host = TrimText(StripTags(host));
+std::string ResultCutter::Cut(std::size_t at) {
+  // The same cut as TrimText(TextBefore(DropThrough(page, start marker, at), end marker)),
+  // on views of the page: copying the rest of the page for every result would make a page
+  // of many results quadratic.
+  const std::string_view rest = DropThroughView(page_, profile_.startMarker, at);
+  const std::size_t restAt = page_.size() - rest.size();
+  if (searchedFrom_ == std::string_view::npos || restAt < searchedFrom_ ||
+      (found_ != std::string_view::npos && found_ < restAt)) {
+    searchedFrom_ = restAt;
+    found_ = profile_.endMarker.empty() ? std::string_view::npos : page_.find(profile_.endMarker, restAt);
+  }
+  const std::string_view text =
+      found_ == std::string_view::npos ? std::string_view{} : page_.substr(restAt, found_ - restAt);
+  std::string host = TrimText(StripTags(TrimTextView(text)));
   host = ReplaceAllNoCase(host, "http://", "");
   const std::size_t slash = host.find('/');
   if (slash != std::string::npos) host.resize(slash);
   return host;
+}
+
+std::string CutResultHost(const ScraperProfile& profile, std::string_view page, std::size_t at) {
+  return ResultCutter(profile, page).Cut(at);
 }
 
 void ScrapeResultPages(const ScraperProfile& profile, SearchContext& context, const std::string& searchText,
@@ -37,12 +49,13 @@ void ScrapeResultPages(const ScraperProfile& profile, SearchContext& context, co
       window.ProcessPendingEvents();
     }
 
+    ResultCutter cutter(profile, pageText);
     std::size_t at = 0;
     while (!context.stopRequested && context.resultCount < rowCap &&
            FindFrom(profile.startMarker, pageText, at + 1) > 0) {
       window.ProcessPendingEvents();
       at = FindFrom(profile.startMarker, pageText, at + 1);
-      std::string host = CutResultHost(profile, pageText, at);
+      std::string host = cutter.Cut(at);
       ++context.resultCount;
       const std::string seRank = context.formatRank(context.resultCount);
       if (context.record) {

@@ -198,13 +198,16 @@ TEST(Scraper, HostCut) {
     const std::string page = "x" + std::string(yahoo.startMarker) + text + "</span> tail";
     EXPECT_EQ(CutResultHost(yahoo, page, 2), expected) << text;
   }
-  // A start marker that no end marker follows still counts, with an empty host.
+  // Each result runs to the first end marker after it, even across the next start marker;
+  // a start marker that no end marker follows still counts, with an empty host.
+  const std::string start(yahoo.startMarker);
   Harness h;
-  h.pages = {std::string(yahoo.startMarker) + "dangling.example"};
+  h.pages = {start + "a.example " + start + "b.example</span>" + start + "c.example" + start + "d.example"};
   h.Scrape(yahoo, 1, 10);
-  ASSERT_EQ(h.rows.size(), 1u);
-  EXPECT_EQ(h.rows[0].host, "");
-  EXPECT_EQ(h.rows[0].rank, "1");
+  std::vector<std::string> hosts;
+  for (const auto& row : h.rows) hosts.push_back(row.host);
+  EXPECT_EQ(hosts, (std::vector<std::string>{"a.example b.example", "b.example", "", ""}));
+  EXPECT_EQ(h.rows.back().rank, "4");
 }
 
 TEST(Scraper, ThousandthRowGetsSeparator) {
