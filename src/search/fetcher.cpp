@@ -6,6 +6,8 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -18,15 +20,30 @@ namespace {
 
 constexpr long ReadPieceBytes = 1024;
 
+using Clock = std::chrono::steady_clock;
+
 struct Transfer {
   std::string* body;
   std::size_t limit;
+  Clock::duration stallLimit;
+  Clock::time_point lastByte = Clock::now();
   bool cut = false;
+  bool stalled = false;
 };
+
+// The stall rule: the transfer ends when no byte has arrived for the stall time-out, however
+// slowly the bytes came before (a steady trickle is never cut).
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  if (Clock::now() - transfer->lastByte <= transfer->stallLimit) return 0;
+  transfer->stalled = true;
+  return 1;
+}
 
 std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
+  transfer->lastByte = Clock::now();
   const std::size_t room = transfer->limit - std::min(transfer->limit, transfer->body->size());
   try {
     transfer->body->append(data, std::min(bytes, room));
@@ -91,7 +108,8 @@ FetchResult FetchPageDetailed(const std::string& address, const FetchOptions& op
     const std::string wire = EncodeForWire(address);
     const std::string agent = AgentName();
     char errorText[CURL_ERROR_SIZE] = {0};
-    Transfer transfer{&result.body, options.maxBodyBytes};
+    Transfer transfer{&result.body, options.maxBodyBytes,
+                      std::chrono::seconds(std::max(1L, options.stallTimeoutSeconds))};
 
     curl_easy_setopt(curl, CURLOPT_URL, wire.c_str());
     curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
@@ -105,13 +123,19 @@ FetchResult FetchPageDetailed(const std::string& address, const FetchOptions& op
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.stallTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     if (!options.proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, options.proxy.c_str());
     // No CURLOPT_ACCEPT_ENCODING: the body arrives as the server sends it, never decompressed.
 
+    transfer.lastByte = Clock::now();
     const CURLcode code = curl_easy_perform(curl);
-    if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && transfer.cut)) {
+    if (transfer.cut) {
+      result.error = "the body was cut at " + std::to_string(options.maxBodyBytes) + " bytes";
+    } else if (transfer.stalled) {
+      result.error = "no data for " + std::to_string(options.stallTimeoutSeconds) + " seconds";
+    } else if (code != CURLE_OK) {
       result.error = errorText[0] ? errorText : curl_easy_strerror(code);
       if (code == CURLE_WRITE_ERROR) result.body.clear();  // only a failed append stops writes otherwise
     }
