@@ -30,7 +30,10 @@ QString ProgramFontFamily() {
 }
 
 QFont ProgramFont(int pixelHeight, bool bold) {
-  QFont font(ProgramFontFamily());
+  // The Tahoma of fonts-wine draws its bold face at the window's small sizes from built-in
+  // bitmaps of regular weight, so bold labels would not look bold. Its outlines are drawn
+  // from the same design as DejaVu Sans, whose bold face matches it and reads as bold.
+  QFont font(bold ? QStringLiteral("DejaVu Sans") : ProgramFontFamily());
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   font.setStyleStrategy(QFont::PreferAntialias);

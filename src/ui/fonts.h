@@ -15,6 +15,7 @@ void RegisterApplicationFonts();
 QString ProgramFontFamily();
 
 // The program's font at pixelHeight pixels (the window font is 11, the engine label 13).
+// Bold text is DejaVu Sans Bold (see fonts.cpp).
 QFont ProgramFont(int pixelHeight, bool bold = false);
 
 }  // namespace linkvane

@@ -145,6 +145,11 @@ int main(int argc, char** argv) {
   ok &= Write(SplashPicture().toImage(), folder, QStringLiteral("splash.png"));
   ok &= Write(MainWindow(false), folder, QStringLiteral("main-window.png"));
   ok &= Write(MainWindow(true), folder, QStringLiteral("main-window-busy.png"));
+  // Close-ups at twice the size, where the small text and glyphs are judged.
+  ok &=
+      Write(ScaledUp(MainWindow(false).copy(0, 0, 460, 200), 2), folder, QStringLiteral("main-title-x2.png"));
+  ok &= Write(ScaledUp(MainWindow(false).copy(440, 0, 360, 200), 2), folder,
+              QStringLiteral("main-right-x2.png"));
   ok &= Write(SearchDialog(), folder, QStringLiteral("search-dialog.png"));
   ok &= Write(Splash(), folder, QStringLiteral("splash-window.png"));
   QImage arrows(30, 15, QImage::Format_ARGB32_Premultiplied);
