@@ -1,5 +1,7 @@
 // A hostile page through each link-popularity reader and the Alexa reader, checked against
-// the reading steps done literally with the naive markup functions.
+// the reading steps done literally. The steps use the naive markup functions, except
+// StripTags, whose naive form is quadratic on a page of many tags; markup_diff holds the
+// real one to the naive one.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
@@ -32,13 +34,13 @@ std::string NaiveLinkPopularity(const linkvane::LinkPopularityProfile& profile, 
   return NaiveValid(figure) ? figure : "Unavailable";
 }
 
-linkvane::AlexaInfo NaiveAlexa(const std::string& whole, naive::Unclosed unclosed) {
+linkvane::AlexaInfo NaiveAlexa(const std::string& whole) {
   linkvane::AlexaInfo info;
   const std::size_t p = naive::FindFrom(std::string(linkvane::AlexaLabelMarker), whole, 1);
   std::string head = p > 2 ? whole.substr(0, p - 2) : "";
   head = naive::TrimText(head);
   head = naive::DropThrough(head, std::string(linkvane::AlexaGlobeMarker));
-  info.alexaRank = naive::TrimText(naive::StripTags(head, unclosed));
+  info.alexaRank = naive::TrimText(linkvane::StripTags(head));
   if (info.alexaRank.empty()) info.alexaRank = "0";
 
   std::string page = whole;
@@ -53,7 +55,6 @@ linkvane::AlexaInfo NaiveAlexa(const std::string& whole, naive::Unclosed unclose
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const auto unclosed = naive::UnclosedFrom(linkvane::StripTags("ab<cd"));
   const std::string page(reinterpret_cast<const char*>(data), size);
   for (const auto& profile : linkvane::LinkPopularityProfiles) {
     const std::string got = linkvane::CutLinkPopularity(profile, page);
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(got == want, "CutLinkPopularity", got, want);
   }
   const linkvane::AlexaInfo got = linkvane::CutAlexaInfo(page);
-  const linkvane::AlexaInfo want = NaiveAlexa(page, unclosed);
+  const linkvane::AlexaInfo want = NaiveAlexa(page);
   Check(got.alexaRank == want.alexaRank, "Alexa rank", got.alexaRank, want.alexaRank);
   Check(got.ownerEmail == want.ownerEmail, "owner e-mail", got.ownerEmail, want.ownerEmail);
   return 0;

@@ -40,12 +40,10 @@ inline std::string TextBefore(const std::string& text, const std::string& marker
   return out;
 }
 
-// Removes positions 1 .. at + length(marker) - 1, one character at a time.
+// Removes positions 1 .. at + length(marker) - 1.
 inline std::string DropThrough(const std::string& text, const std::string& marker, std::size_t at) {
-  std::string out = text;
   const std::size_t through = at + marker.size() - 1;
-  for (std::size_t removed = 0; removed < through && !out.empty(); ++removed) out.erase(0, 1);
-  return out;
+  return through >= text.size() ? std::string() : text.substr(through);
 }
 
 inline std::string DropThrough(const std::string& text, const std::string& marker) {
@@ -55,10 +53,11 @@ inline std::string DropThrough(const std::string& text, const std::string& marke
 }
 
 inline std::string TrimText(const std::string& text) {
-  std::string out = text;
-  while (!out.empty() && static_cast<unsigned char>(out.front()) <= 32) out.erase(0, 1);
-  while (!out.empty() && static_cast<unsigned char>(out.back()) <= 32) out.pop_back();
-  return out;
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+  return text.substr(first, last - first);
 }
 
 // The first occurrence of old in text with letters folded, found by comparing folded copies.

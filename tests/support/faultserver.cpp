@@ -239,7 +239,7 @@ void FaultServer::Serve(int fd) {
     case Fault::Drip:
       if (!SendAll(fd, Head(ok, html + "Content-Length: " + std::to_string(body.size()) + "\r\n"))) break;
       for (char c : body) {
-        if (!PauseUnlessStopping(1000) || !SendAll(fd, std::string(1, c))) break;
+        if (!PauseUnlessStopping(reply.dripMs) || !SendAll(fd, std::string(1, c))) break;
       }
       break;
     case Fault::EndlessBody: {
@@ -272,7 +272,7 @@ void FaultServer::Serve(int fd) {
       std::snprintf(size, sizeof size, "%zx\r\n", first.size());
       // The second chunk promises 4096 bytes and delivers 10 before the connection closes.
       SendAll(fd, Head(ok, html + "Transfer-Encoding: chunked\r\n") + size + first + "\r\n1000\r\n" +
-                      std::string(10, 'z'));
+                      body.substr(first.size(), 10));
       break;
     }
     case Fault::TooManyRequests:

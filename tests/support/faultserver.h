@@ -18,14 +18,14 @@ enum class Fault {
   ResetBeforeBody,     // headers promising the body, then a TCP reset
   ResetDuringBody,     // headers and the first half of the body, then a TCP reset
   Stall,               // accepts and reads the request, then says nothing
-  Drip,                // the body, one byte a second
+  Drip,                // the body, one byte a second (Reply::dripMs)
   EndlessBody,         // a body that never ends, as fast as the client reads
   RedirectLoop,        // 302 back to the same address, for ever
   RedirectToFile,      // 302 to the file: address in Reply::location
   RedirectToFtp,       // 302 to ftp:// on this server's own port
   GarbageStatusLine,   // a first line that is not an HTTP status line
   GzipUnasked,         // a gzip body and Content-Encoding: gzip although none was asked for
-  TruncatedChunked,    // chunked encoding that stops in the middle of a chunk
+  TruncatedChunked,    // the body's first half as a chunk, then a chunk cut off after 10 bytes
   TooManyRequests,     // 429 with the body as its block page
   ServiceUnavailable,  // 503 with the body as its block page
 };
@@ -36,6 +36,7 @@ struct Reply {
   Fault fault = Fault::None;
   std::string body;      // the page the fault garbles (the block page for 429 and 503)
   std::string location;  // RedirectToFile: where to send the client
+  int dripMs = 1000;     // Drip: the pause before each byte
 };
 
 // The gzip stream that GzipUnasked sends, and the text it unpacks to.
