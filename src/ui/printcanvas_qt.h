@@ -16,8 +16,9 @@ namespace linkvane {
 
 class QtPrintCanvas : public PrintCanvas {
  public:
-  // The printer must outlive the canvas. The font is the printer's: the application's
-  // default font at the printer's resolution.
+  // The printer must outlive the canvas; make the canvas once the print dialog has set the
+  // printer up. The font is the printer's: the application's default font at the printer's
+  // resolution.
   explicit QtPrintCanvas(QPrinter& printer);
 
   int PageWidth() const override;
