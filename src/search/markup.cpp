@@ -65,21 +65,34 @@ std::string TrimText(std::string_view text) { return std::string(TrimTextView(te
 
 std::string ReplaceAllNoCase(std::string_view text, std::string_view old, std::string_view replacement) {
   if (old.empty() || text.size() < old.size()) return std::string(text);
-  // Search a case-folded copy, copy from the original: the scan never looks at inserted text.
-  std::string folded(text);
-  for (char& c : folded) c = FoldAscii(c);
   std::string foldedOld(old);
   for (char& c : foldedOld) c = FoldAscii(c);
+  const char first = foldedOld[0];
+  const char firstUpper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 32) : first;
+  const auto matchesAt = [&](std::size_t i) {
+    for (std::size_t k = 1; k < foldedOld.size(); ++k)
+      if (FoldAscii(text[i + k]) != foldedOld[k]) return false;
+    return true;
+  };
 
+  // One pass from the left; after a replacement the scan goes on behind the occurrence, so
+  // occurrences never overlap and the inserted text is never searched.
   std::string out;
   out.reserve(text.size());
-  std::size_t from = 0;
-  for (std::size_t hit; (hit = Search(folded, foldedOld, from)) != std::string_view::npos;
-       from = hit + old.size()) {
-    out.append(text.substr(from, hit - from));
-    out.append(replacement);
+  const std::size_t last = text.size() - old.size();
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i <= last;) {
+    const char c = text[i];
+    if ((c == first || c == firstUpper) && matchesAt(i)) {
+      out.append(text.substr(copied, i - copied));
+      out.append(replacement);
+      i += old.size();
+      copied = i;
+    } else {
+      ++i;
+    }
   }
-  out.append(text.substr(from));
+  out.append(text.substr(copied));
   return out;
 }
 
@@ -106,6 +119,7 @@ std::string StripTags(std::string_view text) {
 
 std::string KeepDigits(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (const char c : text) {
     if (c >= '0' && c <= '9') out.push_back(c);
   }
