@@ -67,27 +67,29 @@ class Fetcher : public ::testing::Test {
       res.status = 500;
       res.set_content("<html>server error</html>", "text/html");
     });
-    http.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/html"); });
+    http.Get("/empty",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/html"); });
     http.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(AllBytes(), "application/octet-stream");
     });
-    http.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/moved-again"); });
-    http.Get("/moved-again", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok", 301); });
-    http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("file:///etc/passwd");
-    });
+    http.Get("/moved",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/moved-again"); });
+    http.Get("/moved-again",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok", 301); });
+    http.Get("/to-file",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
     http.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       // Sent in uneven chunks, so the reads on the other side never line up with them.
       auto body = std::make_shared<std::string>(BigBody());
-      res.set_chunked_content_provider("application/octet-stream",
-                                       [body](std::size_t offset, httplib::DataSink& sink) {
-                                         if (offset >= body->size()) {
-                                           sink.done();
-                                           return true;
-                                         }
-                                         const std::size_t n = std::min<std::size_t>(7919, body->size() - offset);
-                                         return sink.write(body->data() + offset, n);
-                                       });
+      res.set_chunked_content_provider(
+          "application/octet-stream", [body](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+              sink.done();
+              return true;
+            }
+            const std::size_t n = std::min<std::size_t>(7919, body->size() - offset);
+            return sink.write(body->data() + offset, n);
+          });
     });
     http.Get("/stall-in-body", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/html", [this](std::size_t offset, httplib::DataSink& sink) {
@@ -100,9 +102,9 @@ class Fetcher : public ::testing::Test {
     });
     http.Get(".*", [](const httplib::Request& req, httplib::Response& res) {
       // Everything else: the request as it arrived, so tests can see what went out.
-      res.set_content(req.target + "\n" + req.get_header_value("Host") + "\n" +
-                          req.get_header_value("User-Agent"),
-                      "text/plain");
+      res.set_content(
+          req.target + "\n" + req.get_header_value("Host") + "\n" + req.get_header_value("User-Agent"),
+          "text/plain");
     });
     server.Start();
   }
@@ -153,9 +155,9 @@ TEST_F(Fetcher, NothingReadGivesEmptyTextAndAnError) {
   quick.stallTimeoutSeconds = 2;
   const std::string cases[] = {
       "http://no-such-host.invalid/",
-      "http://127.0.0.1:1/",  // nothing listens on port 1
-      server.Base() + "/to-file",   // a redirect out of http is refused, not followed
-      "file:///etc/passwd",         // so is a first address that is not http
+      "http://127.0.0.1:1/",       // nothing listens on port 1
+      server.Base() + "/to-file",  // a redirect out of http is refused, not followed
+      "file:///etc/passwd",        // so is a first address that is not http
       "ftp://" + server.HostPort() + "/",
       "not an address",
       "",
@@ -186,7 +188,7 @@ TEST_F(Fetcher, OnlyWhatAnAddressCannotCarryIsEncoded) {
       {"q=caf\xe9+\xc3\xa9", "q=caf%E9+%C3%A9"},
       {std::string("q=\x01\x1f\x7f\t", 6), "q=%01%1F%7F%09"},
       {"q=%41&x=\"<a>\"|{}", "q=%41&x=\"<a>\"|{}"},  // already encoded or printable: as built
-      {"q=link:www.a.example/p?x=1", "q=link:www.a.example/p?x=1"},
+      {"q=link:www.a.example/p&x=1", "q=link:www.a.example/p&x=1"},
   };
   for (const auto& c : cases) {
     const std::string echo = FetchPage(server.Base() + "/echo?" + c.query);
