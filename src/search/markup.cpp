@@ -4,11 +4,15 @@
 
 #include <string.h>
 
+#include <vector>
+
 namespace linkvane {
 
 namespace {
 
-inline char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+inline char FoldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 // Zero-based offset of the first occurrence of pattern at or after from, or npos.
 std::size_t Search(std::string_view text, std::string_view pattern, std::size_t from) {
@@ -61,35 +65,47 @@ std::string_view TrimTextView(std::string_view text) {
   return text;
 }
 
-std::string TrimText(std::string_view text) { return std::string(TrimTextView(text)); }
+std::string TrimText(std::string_view text) {
+  return std::string(TrimTextView(text));
+}
 
 std::string ReplaceAllNoCase(std::string_view text, std::string_view old, std::string_view replacement) {
   if (old.empty() || text.size() < old.size()) return std::string(text);
-  std::string foldedOld(old);
-  for (char& c : foldedOld) c = FoldAscii(c);
-  const char first = foldedOld[0];
+  const std::size_t m = old.size();
+  std::string pattern(old);
+  for (char& c : pattern) c = FoldAscii(c);
+  // Knuth-Morris-Pratt over case-folded bytes: after a mismatch the scan falls back within
+  // the pattern instead of re-reading text, so a page of near-misses of a long pattern still
+  // costs one look per byte.
+  std::vector<std::size_t> border(m, 0);
+  for (std::size_t k = 1, b = 0; k < m; ++k) {
+    while (b > 0 && pattern[k] != pattern[b]) b = border[b - 1];
+    if (pattern[k] == pattern[b]) ++b;
+    border[k] = b;
+  }
+  const char first = pattern[0];
   const char firstUpper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 32) : first;
-  const auto matchesAt = [&](std::size_t i) {
-    for (std::size_t k = 1; k < foldedOld.size(); ++k)
-      if (FoldAscii(text[i + k]) != foldedOld[k]) return false;
-    return true;
-  };
 
   // One pass from the left; after a replacement the scan goes on behind the occurrence, so
   // occurrences never overlap and the inserted text is never searched.
   std::string out;
   out.reserve(text.size());
-  const std::size_t last = text.size() - old.size();
   std::size_t copied = 0;
-  for (std::size_t i = 0; i <= last;) {
-    const char c = text[i];
-    if ((c == first || c == firstUpper) && matchesAt(i)) {
-      out.append(text.substr(copied, i - copied));
+  std::size_t matched = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (matched == 0) {
+      // Between candidates only the first character matters: skip to the next one quickly.
+      while (i < text.size() && text[i] != first && text[i] != firstUpper) ++i;
+      if (i == text.size()) break;
+    }
+    const char c = FoldAscii(text[i]);
+    while (matched > 0 && c != pattern[matched]) matched = border[matched - 1];
+    if (c == pattern[matched]) ++matched;
+    if (matched == m) {
+      out.append(text.substr(copied, i + 1 - m - copied));
       out.append(replacement);
-      i += old.size();
-      copied = i;
-    } else {
-      ++i;
+      copied = i + 1;
+      matched = 0;
     }
   }
   out.append(text.substr(copied));

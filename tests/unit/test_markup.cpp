@@ -17,7 +17,8 @@ TEST(FindFrom, Table) {
       {"abc", "ab", 1, 0},   {"", "abc", 1, 0},     {"a", "", 1, 0},       {"aa", "aaa", 2, 2},
       {"a", "abc", 99, 0},   {"c", "abc", 3, 3},    {"C", "abc", 1, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindFrom(c.pattern, c.text, c.start), c.expected) << c.pattern << " in " << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(FindFrom(c.pattern, c.text, c.start), c.expected) << c.pattern << " in " << c.text;
 }
 
 TEST(TextBeforeAndDropThrough, Table) {
@@ -51,7 +52,9 @@ TEST(ReplaceAllNoCase, Table) {
   const Case cases[] = {
       {"http://a.com HTTP://b.com HtTp://c", "http://", "", "a.com b.com c"},
       {"https://a.com", "http://", "", "https://a.com"},
-      {"aaaa", "aa", "a", "aa"},                 // no overlap, inserted text not searched again
+      {"aaaa", "aa", "a", "aa"},           // no overlap, inserted text not searched again
+      {"aaAab-AAB", "aab", "X", "aaX-X"},  // a near-miss falls back inside the pattern
+      {"abababc", "ABABC", "", "ab"},
       {"x [AT] y [at] z", " [at] ", "@", "x@y@z"},
       {"<<WORDS>>&n=<<numid>>", "<<NUMID>>", "10", "<<WORDS>>&n=10"},
       {"", "a", "b", ""},
@@ -76,8 +79,14 @@ TEST(StripTags, Table) {
 }
 
 TEST(KeepDigits, Table) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1,234", "1234"}, {"12.5", "125"}, {"-7", "7"}, {"Unavailable", ""}, {"a1\xb2" "3", "13"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"1,234", "1234"},
+                                                       {"12.5", "125"},
+                                                       {"-7", "7"},
+                                                       {"Unavailable", ""},
+                                                       {"a1\xb2"
+                                                        "3",
+                                                        "13"},
+                                                       {"", ""}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(KeepDigits(text), expected) << text;
 }
 
