@@ -1,6 +1,8 @@
 // linkvane fetch: page bytes on stdout unchanged, the error and exit 1 when nothing was read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support.h"
 
 using namespace linkvane;
@@ -15,8 +17,8 @@ TEST(FetchCommand, WritesTheBytesUnchangedAndSendsItsName) {
   });
   server.Start();
   test::TempDir dir;
-  const auto result = test::RunProcess({LINKVANE_BIN, "--settings", (dir / "none.ini").string(), "fetch",
-                                        server.Base() + "/page"});
+  const auto result = test::RunProcess(
+      {LINKVANE_BIN, "--settings", (dir / "none.ini").string(), "fetch", server.Base() + "/page"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, body);
   EXPECT_EQ(agent, "linkvane");
@@ -24,9 +26,28 @@ TEST(FetchCommand, WritesTheBytesUnchangedAndSendsItsName) {
 
 TEST(FetchCommand, NothingReadIsAnErrorWithTheReason) {
   test::TempDir dir;
-  const auto result =
-      test::RunProcess({LINKVANE_BIN, "--settings", (dir / "none.ini").string(), "fetch", "http://127.0.0.1:1/"});
+  const auto result = test::RunProcess(
+      {LINKVANE_BIN, "--settings", (dir / "none.ini").string(), "fetch", "http://127.0.0.1:1/"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("http://127.0.0.1:1/"), std::string::npos) << result.err;
+}
+
+TEST(FetchCommand, StartedThroughALinkElsewhereItIsStillLinkvane) {
+  // The agent is the real program's file name, not the name or folder it was started by.
+  test::LoopbackServer server;
+  std::string agent;
+  server.Http().Get("/page", [&](const httplib::Request& q, httplib::Response& r) {
+    agent = q.get_header_value("User-Agent");
+    r.set_content("<html>x</html>", "text/html");
+  });
+  server.Start();
+  test::TempDir dir;
+  const auto link = dir / "another-name";
+  std::filesystem::create_symlink(std::filesystem::absolute(LINKVANE_BIN), link);
+  const auto result = test::RunProcess(
+      {link.string(), "--settings", (dir / "none.ini").string(), "fetch", server.Base() + "/page"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "<html>x</html>");
+  EXPECT_EQ(agent, "linkvane");
 }
