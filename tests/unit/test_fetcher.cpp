@@ -117,10 +117,11 @@ class Fetcher : public ::testing::Test {
     released.notify_all();
   }
 
-  LoopbackServer server;
+  // Declared before the server, so the server's threads have stopped before these go.
   std::mutex mutex;
   std::condition_variable released;
   bool done = false;
+  LoopbackServer server;
 };
 
 TEST_F(Fetcher, BodiesComeBackWhateverTheStatus) {
