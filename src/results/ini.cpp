@@ -326,6 +326,9 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+    // A device or pipe must never be replaced by a regular file (saving "to /dev/full" as
+    // root would otherwise swap the device for a file).
+    if (!S_ISREG(st.st_mode)) return fail(EINVAL);
     // A file the user may not write stays as it is, as it would with an in-place write.
     if (::access(path.c_str(), W_OK) != 0) return fail(errno);
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {

@@ -56,14 +56,14 @@ class Reader {
   }
 
   template <typename Number>
-  void WholeNumber(const char* section, const char* key, Number& value) const {
+  void WholeNumber(const char* section, const char* key, Number& value, std::int32_t minimum = 0) const {
     const std::optional<std::string> text = ini_.Get(section, key);
     if (!text) return;
     const std::optional<std::int32_t> number = ParseWholeNumber(*text);
     if (!number) {
       Warn(section, key, *text, "is not a whole number", value);
-    } else if (*number < 0) {
-      Warn(section, key, *text, "is below 0", value);
+    } else if (*number < minimum) {
+      Warn(section, key, *text, ("is below " + std::to_string(minimum)).c_str(), value);
     } else {
       value = static_cast<Number>(*number);
     }
@@ -118,8 +118,9 @@ Settings LoadSettings(const std::string& path, std::vector<std::string>* warning
   reader.Host("Alexa", hosts.Alexa);
   reader.WholeNumber("Timing", "PagePauseMs", settings.pagePauseMs);
   reader.WholeNumber("Timing", "RowPauseMs", settings.rowPauseMs);
-  reader.WholeNumber("Network", "ConnectTimeout", settings.network.connectTimeoutSeconds);
-  reader.WholeNumber("Network", "StallTimeout", settings.network.stallTimeoutSeconds);
+  // A time-out of 0 would mean "wait for ever" to libcurl: a stalled server would hang a search.
+  reader.WholeNumber("Network", "ConnectTimeout", settings.network.connectTimeoutSeconds, 1);
+  reader.WholeNumber("Network", "StallTimeout", settings.network.stallTimeoutSeconds, 1);
   reader.WholeNumber("Network", "MaxRedirects", settings.network.maxRedirects);
   reader.WholeNumber("Network", "MaxBodyBytes", settings.network.maxBodyBytes);
   reader.Text("Network", "Proxy", settings.network.proxy);

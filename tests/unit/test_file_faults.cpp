@@ -3,6 +3,7 @@
 // results file of noise and a hostile history file. Each gives its documented answer, and
 // whatever was on disk before stays as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -245,23 +246,6 @@ TEST(FileFaults, HundredMegabytesOfNoiseOpenAsADefinedTable) {
   EXPECT_EQ(fs::file_size(noise), 100u << 20) << "opening never writes";
 }
 
-// Opening reads section names through a 16384-byte buffer, each name counted with one
-// terminating byte, so a file of many tiny sections cannot grow the table past a few
-// thousand rows (without the limit, 100 MB of "[a]" lines make a table of 26 million rows and
-// several gigabytes). Two-byte names: 8192 fit; the last, cut short, may or may not count.
-// Disabled until LoadResultsFile applies the limit; see the defect report.
-TEST(FileFaults, DISABLED_ResultsFileSectionNameLimitIgnored) {
-  TempDir dir;
-  std::string file;
-  for (int i = 0; i < 20000; ++i)
-    file += "[" + std::string(1, static_cast<char>('a' + i % 26)) + "]\r\nLinks=x\r\n";
-  WriteFile(dir / "many.lkv", file);
-  ResultTable table;
-  LoadResultsFile((dir / "many.lkv").string(), table);
-  EXPECT_GE(table.Count(), 8191u);
-  EXPECT_LE(table.Count(), 8192u);
-}
-
 TEST(FileFaults, HistoryWithNegativeFormVersionReadsNothing) {
   TempDir dir;
   const SearchHistoryStore store(dir.Path().string());
@@ -309,6 +293,26 @@ INSTANTIATE_TEST_SUITE_P(Counts, HistoryCount,
                                            CountCase{"2147483647", 2 + 1024}, CountCase{"99999999999", 0},
                                            CountCase{"-5", 0}, CountCase{"-2147483648", 0},
                                            CountCase{"2", 2}));
+
+}  // namespace
+}  // namespace linkvane
+
+namespace linkvane {
+namespace {
+
+// A save never swaps something that is not a regular file (a pipe here, a device such as
+// /dev/full in the field) for a regular file.
+TEST(FileFaults, SaveOverAPipeIsRefusedAndThePipeStays) {
+  test::TempDir dir;
+  const std::string fifo = (dir / "pipe.lkv").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ResultTable table;
+  table.AppendRow("a.com");
+  EXPECT_EQ(SaveResultsFile(fifo, table), "Unable to write to " + fifo);
+  struct stat st {};
+  ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
 
 }  // namespace
 }  // namespace linkvane

@@ -62,16 +62,18 @@ TEST(Settings, MalformedValuesFallBackWithWarning) {
   test::TempDir dir;
   const std::string path = (dir / "bad.ini").string();
   test::WriteFile(
-      path, "[Timing]\nPagePauseMs=fast\nRowPauseMs=-5\n[Network]\nMaxRedirects=10 \n[Hosts]\nGoogle=\n");
+      path, "[Timing]\nPagePauseMs=fast\nRowPauseMs=-5\n[Network]\nMaxRedirects=10 \nStallTimeout=0\n[Hosts]\nGoogle=\n");
   std::vector<std::string> warnings;
   const Settings s = LoadSettings(path, &warnings);
   EXPECT_EQ(s.pagePauseMs, 500);
   EXPECT_EQ(s.rowPauseMs, 500);
   EXPECT_EQ(s.network.maxRedirects, 10);
+  EXPECT_EQ(s.network.stallTimeoutSeconds, 60);  // 0 would wait for ever
   EXPECT_EQ(s.hosts.Google, "www.google.com");  // an empty host would give addresses without one
   const std::vector<std::string> expected = {
       "linkvane: settings " + path + ": [Timing] PagePauseMs: 'fast' is not a whole number; using 500",
       "linkvane: settings " + path + ": [Timing] RowPauseMs: '-5' is below 0; using 500",
+      "linkvane: settings " + path + ": [Network] StallTimeout: '0' is below 1; using 60",
   };
   EXPECT_EQ(warnings, expected);
 }
