@@ -76,7 +76,7 @@ void ArmScreenshots(TLKVForm& form, const QDir& folder) {
 int RunGui(int argc, char** argv, const std::optional<std::string>& settingsPath) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Linkvane"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Linkvane"));
+  // No display name: Qt would add it to the caption of every dialog and message box.
   QApplication::setWindowIcon(ApplicationIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("linkvane"));
   RegisterApplicationFonts();
