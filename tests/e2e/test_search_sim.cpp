@@ -419,6 +419,15 @@ TEST(SearchSim, SimulatedWebContract) {
     EXPECT_EQ(again->body, first->body);
   }
   EXPECT_EQ(sim.Log().size(), 2 * std::size(cases));
+
+  // A second simulated web asked for ports in use refuses, rather than sharing them.
+  const std::string googlePort = sim.HostPort("Google").substr(std::string("127.0.0.1:").size());
+  test::TempDir other;
+  const auto clash = test::RunProcess(
+      {LINKVANE_SIM_BIN, "--port", googlePort, "--settings-out", (other / "clash.ini").string()});
+  EXPECT_EQ(clash.exitCode, 1);
+  EXPECT_NE(clash.err.find("cannot listen on 127.0.0.1 port " + googlePort), std::string::npos) << clash.err;
+  EXPECT_FALSE(std::filesystem::exists(other / "clash.ini"));
   EXPECT_EQ(sim.Stop(), 0);
   EXPECT_NE(sim.Errors().find("linkvane-sim: listening on 127.0.0.1 ports "), std::string::npos);
 }

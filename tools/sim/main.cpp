@@ -3,6 +3,7 @@
 // synthetic corpus, plus the settings file that points linkvane at them.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -29,6 +30,12 @@ constexpr const char* Loopback = "127.0.0.1";
 // the raw target, not through the server's path routing.
 void Serve(httplib::Server& server, HostSetting host, linkvane::sim::RequestLog& log) {
   server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+  // SO_REUSEADDR only: the library's default also sets SO_REUSEPORT, which would let a second
+  // simulated web bind the same ports and share the requests without a word.
+  server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   server.set_pre_routing_handler([host, &log](const httplib::Request& req, httplib::Response& res) {
     log.Record(HostSettingNames[static_cast<std::size_t>(host)], req.target,
                req.get_header_value("User-Agent"));
