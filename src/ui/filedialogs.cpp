@@ -14,7 +14,7 @@ struct Canned {
   std::optional<QString> fileName;
   std::optional<bool> printAccepted;
   QString pdfFile;
-  std::optional<FileDialogSpec> lastFileDialog;
+  std::optional<FileDialogSetup> lastFileDialog;
 };
 
 Canned& Answers() {
@@ -31,25 +31,25 @@ QString WithDefaultSuffix(const QString& fileName, const char* defaultSuffix) {
   return named + QLatin1String(defaultSuffix);
 }
 
-std::optional<QString> AskFileName(QWidget* owner, const FileDialogSpec& spec) {
+std::optional<QString> AskFileName(QWidget* owner, const FileDialogSetup& setup) {
   Canned& canned = Answers();
-  canned.lastFileDialog = spec;
+  canned.lastFileDialog = setup;
   QString chosen;
   if (canned.fileName) {
     chosen = *canned.fileName;
     canned.fileName.reset();
   } else {
-    QFileDialog dialog(owner, QString::fromLatin1(spec.title), QString(), QString::fromLatin1(spec.filter));
-    dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QFileDialog dialog(owner, QString::fromLatin1(setup.title), QString(), QString::fromLatin1(setup.filter));
+    dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // the open dialog also takes a name that does not exist
-    dialog.setDefaultSuffix(QString::fromLatin1(spec.defaultSuffix));
+    dialog.setDefaultSuffix(QString::fromLatin1(setup.defaultSuffix));
     // Replacing without a question is how these dialogs have always behaved.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     chosen = dialog.selectedFiles().constFirst();
   }
   if (chosen.isEmpty()) return std::nullopt;
-  return WithDefaultSuffix(chosen, spec.defaultSuffix);
+  return WithDefaultSuffix(chosen, setup.defaultSuffix);
 }
 
 bool AskPrint(QWidget* owner, QPrinter& printer) {
@@ -81,7 +81,7 @@ void FileDialogHook::clear() {
   Answers() = Canned{};
 }
 
-std::optional<FileDialogSpec> FileDialogHook::LastFileDialog() {
+std::optional<FileDialogSetup> FileDialogHook::LastFileDialog() {
   return Answers().lastFileDialog;
 }
 

@@ -11,16 +11,16 @@ class QWidget;
 
 namespace linkvane {
 
-struct FileDialogSpec {
+struct FileDialogSetup {
   const char* title;
   const char* filter;         // Qt form: "Description (*.ext)"
   const char* defaultSuffix;  // without the dot
   bool save;
 };
 
-inline constexpr FileDialogSpec OpenDialog{"Open Saved Results", "Saved Results (*.lkv)", "lkv", false};
-inline constexpr FileDialogSpec SaveDialogLKV{"Save Search Results", "Results (*.lkv)", "lkv", true};
-inline constexpr FileDialogSpec SaveDialogCSV{"Export to CSV", "CSV files (*.csv)", "csv", true};
+inline constexpr FileDialogSetup OpenDialog{"Open Saved Results", "Saved Results (*.lkv)", "lkv", false};
+inline constexpr FileDialogSetup SaveDialogLKV{"Save Search Results", "Results (*.lkv)", "lkv", true};
+inline constexpr FileDialogSetup SaveDialogCSV{"Export to CSV", "CSV files (*.csv)", "csv", true};
 
 // A name without an extension gets the dialog's default one; a name with one keeps it.
 QString WithDefaultSuffix(const QString& fileName, const char* defaultSuffix);
@@ -28,7 +28,7 @@ QString WithDefaultSuffix(const QString& fileName, const char* defaultSuffix);
 // Shows the dialog modally: the chosen name (default extension applied), nothing on cancel.
 // The open dialog accepts names of files that do not exist; the save dialogs replace an
 // existing file without asking.
-std::optional<QString> AskFileName(QWidget* owner, const FileDialogSpec& spec);
+std::optional<QString> AskFileName(QWidget* owner, const FileDialogSetup& setup);
 
 // The system's print dialog with its default options, on printer; true when accepted.
 bool AskPrint(QWidget* owner, QPrinter& printer);
@@ -41,8 +41,8 @@ class FileDialogHook {
   // The next print dialog shows nothing; accepted prints to pdfFile (a PDF file).
   static void setNextPrintAccepted(bool accepted, const QString& pdfFile = QString());
   static void clear();
-  // The spec of the last file dialog asked for (canned or shown).
-  static std::optional<FileDialogSpec> LastFileDialog();
+  // The setup of the last file dialog asked for (canned or shown).
+  static std::optional<FileDialogSetup> LastFileDialog();
 };
 
 }  // namespace linkvane
