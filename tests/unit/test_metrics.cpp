@@ -4,30 +4,14 @@
 
 #include <array>
 
+#include "recordingwindow.h"
 #include "search/metrics.h"
 #include "support.h"
 
 namespace linkvane {
 namespace {
 
-class Recorder : public SearchWindow {
- public:
-  std::vector<std::string> log;
-  std::function<void()> onEvents;
-  ResultTable incoming, outgoing;
-
-  void SetStatusText(const std::string& text) override { log.push_back("status:" + text); }
-  void SetEngineLabel(const std::string&) override {}
-  void ProcessPendingEvents() override {
-    if (onEvents) onEvents();
-  }
-  void Pause(int ms) override { log.push_back("pause:" + std::to_string(ms)); }
-  void SetCommandEnabled(Command, bool) override {}
-  bool IsCommandEnabled(Command) const override { return false; }
-  void ShowTable(TableId) override {}
-  std::optional<SearchDialogValues> AskSearchRequest() override { return std::nullopt; }
-  ResultTable& Table(TableId t) override { return t == TableId::Incoming ? incoming : outgoing; }
-};
+using Recorder = test::RecordingWindow;
 
 const std::string Globe(AlexaGlobeMarker);
 const std::string Label(AlexaLabelMarker);
@@ -153,8 +137,9 @@ TEST(AddResult, FillsRowFromRealServersByEngineCode) {
     ASSERT_EQ(servers.requests.size(), 2u);
     EXPECT_EQ(servers.requests[0], "alexa /siteinfo/site.example");
     const std::vector<std::string> log = {
-        "status:Getting Alexa ranking for \"site.example\"...", "pause:321",
-        "status:Getting " + std::string(leadIns[code]) + " link popularity for \"site.example\"..."};
+        "status:Getting Alexa ranking for \"site.example\"...", "events", "pause:321",
+        "status:Getting " + std::string(leadIns[code]) + " link popularity for \"site.example\"...",
+        "events"};
     EXPECT_EQ(c.window.log, log) << code;
   }
 }

@@ -4,54 +4,14 @@
 
 #include <array>
 
+#include "recordingwindow.h"
 #include "search/run.h"
 #include "support.h"
 
 namespace linkvane {
 namespace {
 
-class Recorder : public SearchWindow {
- public:
-  std::vector<std::string> log;
-  std::function<void()> onEvents;
-  std::optional<SearchDialogValues> answer;
-  ResultTable incoming, outgoing;
-  std::array<bool, 8> enabled{true, false, true, false, false, false, true, true};  // as created
-  std::string status = "Welcome to Linkvane", label;
-
-  void SetStatusText(const std::string& text) override {
-    status = text;
-    log.push_back("status:" + text);
-  }
-  void SetEngineLabel(const std::string& text) override {
-    label = text;
-    log.push_back("label:" + text);
-  }
-  void ProcessPendingEvents() override {
-    log.push_back("events");
-    if (onEvents) onEvents();
-  }
-  void Pause(int ms) override { log.push_back("pause:" + std::to_string(ms)); }
-  void SetCommandEnabled(Command c, bool on) override { enabled[static_cast<std::size_t>(c)] = on; }
-  bool IsCommandEnabled(Command c) const override { return enabled[static_cast<std::size_t>(c)]; }
-  void ShowTable(TableId t) override {
-    log.push_back(t == TableId::Incoming ? "show:incoming" : "show:outgoing");
-  }
-  std::optional<SearchDialogValues> AskSearchRequest() override {
-    log.push_back("dialog");
-    return answer;
-  }
-  ResultTable& Table(TableId t) override { return t == TableId::Incoming ? incoming : outgoing; }
-
-  std::string EnabledNames() const {
-    static const char* names[] = {"new", "stop", "open", "save", "csv", "print", "help", "about"};
-    std::string text;
-    for (std::size_t i = 0; i < enabled.size(); ++i) {
-      if (enabled[i]) text += std::string(text.empty() ? "" : " ") + names[i];
-    }
-    return text;
-  }
-};
+using Recorder = test::RecordingWindow;
 
 struct Call {
   std::string profile, text;

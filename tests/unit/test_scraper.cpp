@@ -4,32 +4,14 @@
 
 #include <array>
 
+#include "recordingwindow.h"
 #include "search/rankformat.h"
 #include "search/scraper.h"
 
 namespace linkvane {
 namespace {
 
-class Recorder : public SearchWindow {
- public:
-  std::vector<std::string> log;
-  std::function<void()> onEvents;  // a click handled inside a pending-events pass
-  ResultTable incoming, outgoing;
-  std::array<bool, 8> enabled{};
-
-  void SetStatusText(const std::string& text) override { log.push_back("status:" + text); }
-  void SetEngineLabel(const std::string& text) override { log.push_back("label:" + text); }
-  void ProcessPendingEvents() override {
-    log.push_back("events");
-    if (onEvents) onEvents();
-  }
-  void Pause(int ms) override { log.push_back("pause:" + std::to_string(ms)); }
-  void SetCommandEnabled(Command c, bool on) override { enabled[static_cast<std::size_t>(c)] = on; }
-  bool IsCommandEnabled(Command c) const override { return enabled[static_cast<std::size_t>(c)]; }
-  void ShowTable(TableId) override {}
-  std::optional<SearchDialogValues> AskSearchRequest() override { return std::nullopt; }
-  ResultTable& Table(TableId t) override { return t == TableId::Incoming ? incoming : outgoing; }
-};
+using Recorder = test::RecordingWindow;
 
 struct Recorded {
   std::string host, rank;
