@@ -19,16 +19,7 @@ struct ExportOptions {
 };
 
 int RunExport(const ExportOptions& options) {
-  std::vector<int> clicks;
-  if (!options.sort.empty()) {
-    std::optional<std::vector<int>> parsed = ParseSortClicks(options.sort);
-    if (!parsed) {
-      std::fprintf(stderr, "Unknown column in --sort \"%s\" (use links, serank, email, alexa, linkpop)\n",
-                   options.sort.c_str());
-      return 2;
-    }
-    clicks = *parsed;
-  }
+  const std::vector<int> clicks = ParseSortClicks(options.sort).value_or(std::vector<int>{});
   ResultTable table;
   LoadResultsFile(WithDefaultExtension(options.resultsFile, ".lkv"), table);
   SortArrows arrows;  // the arrows as the program starts
@@ -52,7 +43,8 @@ void AddExportCommand(CLI::App& app, GlobalOptions&, Action& action) {
   sub->add_option("csv", options->csvFile, "CSV file to write (\".csv\" added without an extension)")
       ->required();
   sub->add_option("--sort", options->sort,
-                  "Column-title clicks applied in order before the export: links,serank,email,alexa,linkpop");
+                  "Column-title clicks applied in order before the export: links,serank,email,alexa,linkpop")
+      ->check(SortClicksCheck());
   sub->callback([&action, options] { action = [options] { return RunExport(*options); }; });
 }
 

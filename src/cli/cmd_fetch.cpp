@@ -30,7 +30,8 @@ int RunFetch(const std::string& address, const GlobalOptions& global) {
                  result.error.empty() ? "the page is empty" : result.error.c_str());
     return 1;
   }
-  if (!result.error.empty()) std::fprintf(stderr, "linkvane fetch: %s: %s\n", address.c_str(), result.error.c_str());
+  if (!result.error.empty())
+    std::fprintf(stderr, "linkvane fetch: %s: %s\n", address.c_str(), result.error.c_str());
   return 0;
 }
 
@@ -40,7 +41,8 @@ void AddFetchCommand(CLI::App& app, GlobalOptions& global, Action& action) {
   auto address = std::make_shared<std::string>();
   auto* sub = app.add_subcommand("fetch", "Fetch one page and write its bytes to stdout unchanged");
   sub->add_option("address", *address, "Complete address, e.g. http://127.0.0.1:8080/search?q=x")->required();
-  sub->callback([&action, &global, address] { action = [&global, address] { return RunFetch(*address, global); }; });
+  sub->callback(
+      [&action, &global, address] { action = [&global, address] { return RunFetch(*address, global); }; });
 }
 
 }  // namespace linkvane::cli

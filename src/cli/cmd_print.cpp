@@ -26,16 +26,7 @@ struct PrintOptions {
 };
 
 int RunPrint(const PrintOptions& options) {
-  std::vector<int> clicks;
-  if (!options.sort.empty()) {
-    std::optional<std::vector<int>> parsed = ParseSortClicks(options.sort);
-    if (!parsed) {
-      std::fprintf(stderr, "Unknown column in --sort \"%s\" (use links, serank, email, alexa, linkpop)\n",
-                   options.sort.c_str());
-      return 2;
-    }
-    clicks = *parsed;
-  }
+  const std::vector<int> clicks = ParseSortClicks(options.sort).value_or(std::vector<int>{});
   const std::string resultsPath = WithDefaultExtension(options.resultsFile, ".lkv");
   std::error_code error;
   if (!std::filesystem::is_regular_file(resultsPath, error)) {
@@ -85,7 +76,8 @@ void AddPrintCommand(CLI::App& app, GlobalOptions&, Action& action) {
       ->required();
   sub->add_option("--title", options->title, "Title over the report; empty for none")->capture_default_str();
   sub->add_option("--sort", options->sort,
-                  "Column-title clicks applied in order before printing: links,serank,email,alexa,linkpop");
+                  "Column-title clicks applied in order before printing: links,serank,email,alexa,linkpop")
+      ->check(SortClicksCheck());
   sub->callback([&action, options] { action = [options] { return RunPrint(*options); }; });
 }
 

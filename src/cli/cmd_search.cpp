@@ -129,7 +129,8 @@ void AddSearchCommand(CLI::App& app, GlobalOptions& global, Action& action) {
   keywords->excludes(link);
   sub->add_option("--results", options->results, "Wanted results, as typed in the dialog (default 10)");
   sub->add_option("--limit", options->limit, "Page limit, as typed in the dialog (default 10)");
-  sub->add_option("--sort", options->sort, "Column clicks after the run: links,serank,email,alexa,linkpop");
+  sub->add_option("--sort", options->sort, "Column clicks after the run: links,serank,email,alexa,linkpop")
+      ->check(SortClicksCheck());
   sub->add_option("--lkv", options->lkv, "Save the table as a results file");
   sub->add_option("--csv", options->csv, "Export the table as CSV");
   sub->add_flag("--quiet", options->quiet, "No status lines on stderr");
@@ -137,9 +138,6 @@ void AddSearchCommand(CLI::App& app, GlobalOptions& global, Action& action) {
     if (!options->keywords && !options->link) throw CLI::RequiredError("--keywords or --link");
     if (!ParseEngine(options->engine))
       throw CLI::ValidationError("--engine", "unknown engine: " + options->engine);
-    if (options->sort && !ParseSortClicks(*options->sort)) {
-      throw CLI::ValidationError("--sort", "unknown column in: " + *options->sort);
-    }
     action = [options, &global] { return RunSearch(*options, global); };
   });
 }

@@ -14,15 +14,31 @@ std::optional<std::vector<int>> ParseSortClicks(const std::string& text) {
     std::string name = text.substr(start, end - start);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name == "links") clicks.push_back(-1);
-    else if (name == "serank") clicks.push_back(0);
-    else if (name == "email") clicks.push_back(1);
-    else if (name == "alexa") clicks.push_back(2);
-    else if (name == "linkpop") clicks.push_back(3);
-    else return std::nullopt;
+    if (name == "links")
+      clicks.push_back(-1);
+    else if (name == "serank")
+      clicks.push_back(0);
+    else if (name == "email")
+      clicks.push_back(1);
+    else if (name == "alexa")
+      clicks.push_back(2);
+    else if (name == "linkpop")
+      clicks.push_back(3);
+    else
+      return std::nullopt;
     start = end + 1;
   }
   return clicks;
+}
+
+CLI::Validator SortClicksCheck() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return ParseSortClicks(text)
+                   ? std::string()
+                   : "unknown column in \"" + text + "\" (use links, serank, email, alexa, linkpop)";
+      },
+      "CLICKS");
 }
 
 void ApplySortClicks(const std::vector<int>& clicks, SortArrows& arrows, ResultTable& table) {

@@ -151,7 +151,7 @@ TEST_F(PrintPdf, BadRequestsEndWithAClearMessage) {
       {"unknown sort column",
        {"{dir}/results.lkv", "--pdf", "{dir}/out.pdf", "--sort", "rank"},
        2,
-       "Unknown column"},
+       "unknown column"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
