@@ -231,6 +231,33 @@ TEST(SearchSim, GoogleKeywordSearchOf25Rows) {
   EXPECT_EQ(sim.Stop(), 0);
 }
 
+// The table a search saves reopens as the same rows: the CSV that export writes from the
+// results file is the CSV that the search wrote itself, and both hold the printed rows.
+TEST(SearchSim, SavedTableReopensIdenticallyThroughExport) {
+  Sim sim;
+  ASSERT_TRUE(sim.Ready()) << sim.Errors();
+  test::TempDir dir;
+  const std::string lkv = (dir / "run.lkv").string(), csv = (dir / "run.csv").string();
+  const auto search = test::RunProcess({LINKVANE_BIN, "search", "--settings", sim.SettingsPath(), "--engine",
+                                        "yahoo", "--keywords", "garden tools", "--results", "30", "--sort",
+                                        "alexa", "--lkv", lkv, "--csv", csv, "--quiet"});
+  ASSERT_EQ(search.exitCode, 0) << search.err;
+  const auto exported = test::RunProcess({LINKVANE_BIN, "export", lkv, (dir / "again.csv").string()});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_EQ(exported.out, "Export to CSV file has been completed!\n");
+  const std::string written = test::ReadFile(csv);
+  EXPECT_EQ(test::ReadFile(dir / "again.csv"), written);
+  // Same rows in the same (sorted) order as printed.
+  std::string firstFields;
+  for (const auto& row : Rows(search.out)) firstFields += row[0] + "," + row[1] + ",";
+  std::string csvFields;
+  for (const auto& line : Split(written, '\n')) {
+    const auto fields = Split(line, ',');
+    if (fields.size() >= 2) csvFields += fields[0] + "," + fields[1] + ",";
+  }
+  EXPECT_EQ(csvFields, firstFields);
+}
+
 TEST(SearchSim, EveryProfileGivesCompleteRows) {
   const std::string site = "www.runningworld.com";
   const ProfileCase cases[] = {
