@@ -29,7 +29,7 @@ struct ColumnInfo {
   const char* caption;
   int width;  // on screen, pixels
   Alignment alignment;
-  int code;   // -1 for the link, 0..3 for the cells
+  int code;  // -1 for the link, 0..3 for the cells
 };
 
 inline constexpr std::size_t ColumnCount = 5;
@@ -63,6 +63,8 @@ class ResultTable {
   std::size_t Count() const { return rows_.size(); }
   bool Empty() const { return rows_.empty(); }
   const ResultRow& Row(std::size_t index) const { return rows_[index].row; }
+  // The handle of the row now at a display index.
+  RowId IdAt(std::size_t index) const { return rows_[index].id; }
   // Current display index of a row handle, or Count() when the row is gone.
   std::size_t IndexOf(RowId row) const;
 

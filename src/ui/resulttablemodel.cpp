@@ -70,14 +70,27 @@ void ResultTableModel::CellAppended(std::size_t rowIndex, std::size_t cellIndex)
   emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-// The table has no way back from a display index to a row handle, so persistent indexes
-// (the selection) cannot follow the rows through a sort: the sort resets the model.
+// A sort is a layout change: the persistent indexes (the selection, the current row) follow
+// their rows through it by row handle.
 void ResultTableModel::BeforeSort() {
-  beginResetModel();
+  emit layoutAboutToBeChanged();
+  sortedIndexes_ = persistentIndexList();
+  sortedRows_.clear();
+  for (const QModelIndex& index : sortedIndexes_)
+    sortedRows_.push_back(table_.IdAt(static_cast<std::size_t>(index.row())));
 }
 
 void ResultTableModel::AfterSort() {
-  endResetModel();
+  QModelIndexList moved;
+  moved.reserve(sortedIndexes_.size());
+  for (qsizetype i = 0; i < sortedIndexes_.size(); ++i) {
+    const std::size_t row = table_.IndexOf(sortedRows_[static_cast<std::size_t>(i)]);
+    moved.push_back(index(static_cast<int>(row), sortedIndexes_[i].column()));
+  }
+  changePersistentIndexList(sortedIndexes_, moved);
+  sortedIndexes_.clear();
+  sortedRows_.clear();
+  emit layoutChanged();
 }
 
 }  // namespace linkvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <vector>
 
 #include "results/table.h"
 
@@ -35,6 +36,9 @@ class ResultTableModel : public QAbstractTableModel, private ResultTableListener
   void AfterSort() override;
 
   ResultTable& table_;
+  // Kept across a sort: the persistent indexes and the rows they stood on.
+  QModelIndexList sortedIndexes_;
+  std::vector<ResultTable::RowId> sortedRows_;
 };
 
 }  // namespace linkvane

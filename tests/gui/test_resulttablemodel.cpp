@@ -37,6 +37,9 @@ class TestResultTableModel : public QObject {
     // A sort between two cells of a row: the later cells land on the row where it now stands.
     table.Sort([](const ResultRow& a, const ResultRow& b) { return CompareTextNoCase(a.link, b.link); });
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("www.a.example"));
+    // The selection follows its row through the sort.
+    QCOMPARE(view.selectionModel()->selectedRows().value(0).row(), 0);
+    QCOMPARE(view.currentIndex().row(), 0);
     table.AppendCell(second, "1");
     table.AppendCell(second, "<b>owner@a.example</b>");
     QCOMPARE(changed.last().at(0).toModelIndex(), model.index(0, 2));
