@@ -74,6 +74,18 @@ void ArmScreenshots(TLKVForm& form, const QDir& folder) {
 }  // namespace
 
 int RunGui(int argc, char** argv, const std::optional<std::string>& settingsPath) {
+  // Without a display Qt aborts the process with a long plugin message; say what is wrong and
+  // point at the sub-commands, which need none.
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr,
+                 "linkvane: no display to open the window on ($DISPLAY and $WAYLAND_DISPLAY are unset).\n"
+                 "The sub-commands run without one: see linkvane --help.\n");
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Linkvane"));
   // No display name: Qt would add it to the caption of every dialog and message box.
