@@ -58,9 +58,10 @@ void ReadFourNumbers(std::string_view text, int* values[4]) {
   }
 }
 
-// Entries past the last stored item are empty anyway; a Count far beyond it (a broken or
-// hostile file) would otherwise fill memory with empty entries.
-constexpr int MaxTrailingEmptyItems = 1024;
+// A list holds at most one entry a stored key plus a bounded run of empty ones: a Count far
+// beyond what the file holds (a broken or hostile file, Count=2000000000 with one item at the
+// far end) would otherwise fill memory with empty entries.
+constexpr int MaxMissingItems = 1024;
 
 std::optional<std::vector<std::string>> ReadItems(const IniFile& file, const char* sectionName) {
   const IniFile::Section* section = file.FindSection(sectionName);
@@ -74,16 +75,8 @@ std::optional<std::vector<std::string>> ReadItems(const IniFile& file, const cha
   auto countText = values.find("count");
   int count = countText == values.end() ? 0 : Decimal(*countText->second).value_or(0);
   if (count <= 0) return std::nullopt;
-  int lastStored = -1;
-  for (const auto& [key, value] : values) {
-    if (key.size() > 4 && key.compare(0, 4, "item") == 0) {
-      std::optional<int> index = Decimal(std::string_view(key).substr(4));
-      if (index && *index >= 0 && *index<count&& * index> lastStored &&
-          std::isdigit(static_cast<unsigned char>(key[4])))
-        lastStored = *index;
-    }
-  }
-  if (count > lastStored + 1 + MaxTrailingEmptyItems) count = lastStored + 1 + MaxTrailingEmptyItems;
+  const std::size_t bound = section->entries.size() + MaxMissingItems;
+  if (static_cast<std::size_t>(count) > bound) count = static_cast<int>(bound);
 
   std::vector<std::string> items;
   items.reserve(static_cast<std::size_t>(count));

@@ -268,7 +268,7 @@ struct CountCase {
 class HistoryCount : public ::testing::TestWithParam<CountCase> {};
 
 // A hostile Count must neither allocate billions of entries nor take long to read: the list
-// holds the stored items and a bounded run of empty ones after them.
+// holds at most one entry a key of the section and a bounded run of empty ones.
 TEST_P(HistoryCount, StaysBounded) {
   TempDir dir;
   const SearchHistoryStore store(dir.Path().string());
@@ -288,9 +288,22 @@ TEST_P(HistoryCount, StaysBounded) {
   EXPECT_EQ(ReadFile(store.Path()), file);
 }
 
+// Found by fuzzing: one stored item far out ("Item1999999999") used to stretch the list to
+// reach it, two billion entries.
+TEST(FileFaults, HistoryCountWithFarItemAllocatesWithoutBound) {
+  TempDir dir;
+  const SearchHistoryStore store(dir.Path().string());
+  WriteFile(store.Path(),
+            "[Linkvane.comboKeyword_Items]\r\nCount=2000000000\r\nItem0=shoes\r\nItem1999999999=x\r\n");
+  const StoredFormState state = store.Read(ScreenMetrics{1024, 768, 96}, FormPlacement{});
+  ASSERT_TRUE(state.keywordItems.has_value());
+  EXPECT_LE(state.keywordItems->size(), 3u + 1024u);
+  EXPECT_EQ(state.keywordItems->front(), "shoes");
+}
+
 INSTANTIATE_TEST_SUITE_P(Counts, HistoryCount,
-                         ::testing::Values(CountCase{"2000000000", 2 + 1024},
-                                           CountCase{"2147483647", 2 + 1024}, CountCase{"99999999999", 0},
+                         ::testing::Values(CountCase{"2000000000", 3 + 1024},
+                                           CountCase{"2147483647", 3 + 1024}, CountCase{"99999999999", 0},
                                            CountCase{"-5", 0}, CountCase{"-2147483648", 0},
                                            CountCase{"2", 2}));
 
