@@ -22,12 +22,7 @@ ResultTable Sample() {
       {"www.alpha.com", "1", "owner@alpha.com", "1,234", "12,300"},
       {"www.gamma.net", "3", "say \"hi\"", "=1+1", "-7"},
   };
-  ResultTable t;
-  for (const auto& r : rows) {
-    const auto id = t.AppendRow(r[0]);
-    for (std::size_t i = 1; i < r.size(); ++i) t.AppendCell(id, r[i]);
-  }
-  return t;
+  return test::MakeTable(rows);
 }
 
 const std::string Done = "Export to CSV file has been completed!\n";

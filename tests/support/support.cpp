@@ -28,8 +28,12 @@ LoopbackServer::~LoopbackServer() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::string LoopbackServer::Base() const { return "http://" + HostPort(); }
-std::string LoopbackServer::HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::Base() const {
+  return "http://" + HostPort();
+}
+std::string LoopbackServer::HostPort() const {
+  return "127.0.0.1:" + std::to_string(port_);
+}
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "linkvane-test-XXXXXX").string();
@@ -45,8 +49,18 @@ TempDir::~TempDir() {
     std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
   }
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+ResultTable MakeTable(const std::vector<std::vector<std::string>>& rows) {
+  ResultTable table;
+  for (const auto& row : rows) {
+    const ResultTable::RowId id = table.AppendRow(row.at(0));
+    for (std::size_t i = 1; i < row.size(); ++i) table.AppendCell(id, row[i]);
+  }
+  return table;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "results/table.h"
+
 namespace linkvane::test {
 
 // A cpp-httplib server on an ephemeral loopback port, running on its own thread.
@@ -21,7 +23,7 @@ class LoopbackServer {
   // Starts listening; call after registering handlers.
   void Start();
   int Port() const { return port_; }
-  std::string Base() const;  // "http://127.0.0.1:PORT"
+  std::string Base() const;      // "http://127.0.0.1:PORT"
   std::string HostPort() const;  // "127.0.0.1:PORT"
 
  private:
@@ -41,6 +43,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A table from rows written out as {link, cell, cell, ...}, cells appended in order.
+ResultTable MakeTable(const std::vector<std::vector<std::string>>& rows);
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);

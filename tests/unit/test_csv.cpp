@@ -14,19 +14,6 @@ using linkvane::test::ReadFile;
 using linkvane::test::TempDir;
 using linkvane::test::WriteFile;
 
-namespace {
-
-ResultTable Make(const std::vector<std::vector<std::string>>& rows) {
-  ResultTable t;
-  for (const auto& r : rows) {
-    const auto id = t.AppendRow(r[0]);
-    for (std::size_t i = 1; i < r.size(); ++i) t.AppendCell(id, r[i]);
-  }
-  return t;
-}
-
-}  // namespace
-
 TEST(Csv, FieldsAreQuotedOnlyWhenNeeded) {
   struct Case {
     std::string cell;
@@ -51,12 +38,13 @@ TEST(Csv, FieldsAreQuotedOnlyWhenNeeded) {
       {"'already", "'already"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BuildCsv(Make({{"l", "1", c.cell, "0", "0"}})), "l,1," + c.field + ",0,0\r\n") << c.cell;
+    EXPECT_EQ(BuildCsv(test::MakeTable({{"l", "1", c.cell, "0", "0"}})), "l,1," + c.field + ",0,0\r\n")
+        << c.cell;
 }
 
 TEST(Csv, OneLinePerRowInTableOrderNoHeader) {
   ResultTable t =
-      Make({{"b.com", "2", "", "1,234", "Unavailable"}, {"a.com", "1", "x@a.com", "5", "12,300"}});
+      test::MakeTable({{"b.com", "2", "", "1,234", "Unavailable"}, {"a.com", "1", "x@a.com", "5", "12,300"}});
   const std::string a = "a.com,1,x@a.com,5,\"12,300\"\r\n", b = "b.com,2,,\"1,234\",Unavailable\r\n";
   EXPECT_EQ(BuildCsv(t), b + a);  // table order, not sorted by link
   EXPECT_EQ(BuildCsv(ResultTable()), "");
@@ -66,7 +54,7 @@ TEST(Csv, ExportReplacesALongerFileAndEmptyTableGivesZeroBytes) {
   TempDir dir;
   const auto path = dir / "out.csv";
   WriteFile(path, std::string(10000, 'o'));
-  ASSERT_EQ(ExportCsv(path.string(), Make({{"a.com", "1", "e", "0", "0"}})), "");
+  ASSERT_EQ(ExportCsv(path.string(), test::MakeTable({{"a.com", "1", "e", "0", "0"}})), "");
   EXPECT_EQ(ReadFile(path), "a.com,1,e,0,0\r\n");
   ASSERT_EQ(ExportCsv(path.string(), ResultTable()), "");
   EXPECT_TRUE(std::filesystem::exists(path));
@@ -77,7 +65,7 @@ TEST(Csv, FailedExportNamesTheFullPathAndKeepsTheOldFile) {
   TempDir dir;
   WriteFile(dir / "plain", "");
   const auto relative = std::filesystem::relative(dir / "plain" / "out.csv", std::filesystem::current_path());
-  EXPECT_EQ(ExportCsv(relative.string(), Make({{"a", "1"}})),
+  EXPECT_EQ(ExportCsv(relative.string(), test::MakeTable({{"a", "1"}})),
             "Cannot create file \"" + std::filesystem::absolute(relative).string() + "\". Not a directory");
 
   // A full disk: a small tmpfs of our own when we may mount one.
@@ -90,7 +78,7 @@ TEST(Csv, FailedExportNamesTheFullPathAndKeepsTheOldFile) {
   const auto path = folder / "out.csv";
   WriteFile(path, "old");
   std::vector<std::vector<std::string>> rows(100, {"www.example.com", "1", std::string(1000, 'x'), "0", "0"});
-  const std::string error = ExportCsv(path.string(), Make(rows));
+  const std::string error = ExportCsv(path.string(), test::MakeTable(rows));
   const std::string kept = ReadFile(path);
   const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
   ::umount2(folder.c_str(), MNT_DETACH);

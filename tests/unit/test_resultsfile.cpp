@@ -18,15 +18,6 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-ResultTable Make(const Rows& rows) {
-  ResultTable t;
-  for (const auto& r : rows) {
-    const auto id = t.AppendRow(r[0]);
-    for (std::size_t i = 1; i < r.size(); ++i) t.AppendCell(id, r[i]);
-  }
-  return t;
-}
-
 Rows Dump(const ResultTable& t) {
   Rows out;
   for (std::size_t i = 0; i < t.Count(); ++i) {
@@ -38,8 +29,8 @@ Rows Dump(const ResultTable& t) {
 }
 
 Rows RoundTrip(const Rows& rows, const std::string& path) {
-  EXPECT_EQ(SaveResultsFile(path, Make(rows)), "");
-  ResultTable back = Make({{"left.over", "9", "x", "9", "9"}});
+  EXPECT_EQ(SaveResultsFile(path, test::MakeTable(rows)), "");
+  ResultTable back = test::MakeTable({{"left.over", "9", "x", "9", "9"}});
   LoadResultsFile(path, back);
   return Dump(back);
 }
@@ -79,7 +70,7 @@ const Rows Sample = {
 TEST(ResultsFile, WritesTheExactFormat) {
   TempDir dir;
   const auto path = (dir / "r.lkv").string();
-  ASSERT_EQ(SaveResultsFile(path, Make({Sample[0], {"b.net", "2"}})), "");
+  ASSERT_EQ(SaveResultsFile(path, test::MakeTable({Sample[0], {"b.net", "2"}})), "");
   EXPECT_EQ(ReadFile(path),
             "[0~www.alpha.com]\r\nLinks=www.alpha.com\r\nSERank=1\r\nEmail=owner@alpha.com\r\n"
             "AlexaRank=1,234\r\nLinkPopularity=12,300\r\n\r\n"
@@ -101,7 +92,7 @@ TEST(ResultsFile, RoundTripsAndReplacesALongerFile) {
 
 TEST(ResultsFile, MissingFileEmptiesTheTable) {
   TempDir dir;
-  ResultTable t = Make(Sample);
+  ResultTable t = test::MakeTable(Sample);
   LoadResultsFile((dir / "absent.lkv").string(), t);
   EXPECT_TRUE(t.Empty());
 }
@@ -109,7 +100,7 @@ TEST(ResultsFile, MissingFileEmptiesTheTable) {
 TEST(ResultsFile, SortedOrderIsKept) {
   TempDir dir;
   const auto path = (dir / "r.lkv").string();
-  ResultTable t = Make(Sample);
+  ResultTable t = test::MakeTable(Sample);
   SortArrows arrows;
   ClickColumn(arrows, t, -1);  // by link
   const Rows sorted = Dump(t);
@@ -200,7 +191,7 @@ TEST(ResultsFile, FailedSaveKeepsTheOldFile) {
     }
     if (locked) {
       const auto path = (folder / "r.lkv").string();
-      EXPECT_EQ(SaveResultsFile(path, Make(Sample)), "Unable to write to " + path);
+      EXPECT_EQ(SaveResultsFile(path, test::MakeTable(Sample)), "Unable to write to " + path);
       EXPECT_EQ(ReadFile(path), "old");
       EXPECT_EQ(FilesIn(folder), 1u);
     } else {
@@ -210,7 +201,7 @@ TEST(ResultsFile, FailedSaveKeepsTheOldFile) {
   {  // a parent that is a file
     WriteFile(dir / "plain", "");
     const auto path = (dir / "plain" / "r.lkv").string();
-    EXPECT_EQ(SaveResultsFile(path, Make(Sample)), "Unable to write to " + path);
+    EXPECT_EQ(SaveResultsFile(path, test::MakeTable(Sample)), "Unable to write to " + path);
   }
 }
 
@@ -222,7 +213,7 @@ TEST(ResultsFile, FullDiskKeepsTheOldFile) {
   const auto path = (folder / "r.lkv").string();
   WriteFile(path, "old");
   Rows rows(100, {"www.example.com", "1", std::string(1000, 'x'), "0", "0"});
-  EXPECT_EQ(SaveResultsFile(path, Make(rows)), "Unable to write to " + path);
+  EXPECT_EQ(SaveResultsFile(path, test::MakeTable(rows)), "Unable to write to " + path);
   EXPECT_EQ(ReadFile(path), "old");
   EXPECT_EQ(FilesIn(folder), 1u);
 }

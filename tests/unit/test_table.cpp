@@ -2,19 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "results/table.h"
+#include "support.h"
 
 using namespace linkvane;
 
 namespace {
-
-ResultTable Make(const std::vector<std::vector<std::string>>& rows) {
-  ResultTable t;
-  for (const auto& r : rows) {
-    const auto id = t.AppendRow(r[0]);
-    for (std::size_t i = 1; i < r.size(); ++i) t.AppendCell(id, r[i]);
-  }
-  return t;
-}
 
 std::vector<std::string> Links(const ResultTable& t) {
   std::vector<std::string> out;
@@ -25,14 +17,21 @@ std::vector<std::string> Links(const ResultTable& t) {
 }  // namespace
 
 TEST(CellNumber, Table) {
-  const std::pair<const char*, int> cases[] = {
-      {"1,234", 1234}, {"12abc3", 123}, {"Unavailable", 0}, {"N/A", 0}, {"", 0},
-      {"2147483647", 2147483647}, {"2147483648", 0}, {"12345678901", 0}, {"0007", 7}, {"-7", 7}};
+  const std::pair<const char*, int> cases[] = {{"1,234", 1234},
+                                               {"12abc3", 123},
+                                               {"Unavailable", 0},
+                                               {"N/A", 0},
+                                               {"", 0},
+                                               {"2147483647", 2147483647},
+                                               {"2147483648", 0},
+                                               {"12345678901", 0},
+                                               {"0007", 7},
+                                               {"-7", 7}};
   for (const auto& [text, value] : cases) EXPECT_EQ(CellNumber(text), value) << text;
 }
 
 TEST(ResultTable, HandleFollowsRowThroughSort) {
-  ResultTable t = Make({{"b.com", "2"}, {"a.com", "1"}});
+  ResultTable t = test::MakeTable({{"b.com", "2"}, {"a.com", "1"}});
   const auto c = t.AppendRow("c.com");
   t.AppendCell(c, "3");
   SortArrows arrows;
@@ -47,7 +46,7 @@ TEST(ResultTable, HandleFollowsRowThroughSort) {
 }
 
 TEST(ClickColumn, SERankFromStartThenBack) {
-  ResultTable t = Make({{"a", "1"}, {"b", "10"}, {"c", "2"}});
+  ResultTable t = test::MakeTable({{"a", "1"}, {"b", "10"}, {"c", "2"}});
   SortArrows arrows;
   ClickColumn(arrows, t, 0);
   EXPECT_TRUE(arrows.DownVisible(0));
@@ -59,7 +58,7 @@ TEST(ClickColumn, SERankFromStartThenBack) {
 }
 
 TEST(ClickColumn, LinksUpIsZToAWithoutCaseThenAToZ) {
-  ResultTable t = Make({{"apple.com"}, {"Zebra.com"}, {"mango.com"}, {"_x.com"}, {"9.com"}});
+  ResultTable t = test::MakeTable({{"apple.com"}, {"Zebra.com"}, {"mango.com"}, {"_x.com"}, {"9.com"}});
   SortArrows arrows;
   ClickColumn(arrows, t, -1);
   EXPECT_TRUE(arrows.UpVisible(-1));
@@ -70,7 +69,8 @@ TEST(ClickColumn, LinksUpIsZToAWithoutCaseThenAToZ) {
 }
 
 TEST(ClickColumn, LinkPopularityUnavailableCountsAsZero) {
-  ResultTable t = Make({{"a", "1", "", "0", "5"}, {"b", "2", "", "0", "Unavailable"}, {"c", "3", "", "0", "0"}});
+  ResultTable t = test::MakeTable(
+      {{"a", "1", "", "0", "5"}, {"b", "2", "", "0", "Unavailable"}, {"c", "3", "", "0", "0"}});
   SortArrows arrows;
   ClickColumn(arrows, t, 3);  // its up arrow was not shown: up, smallest first
   EXPECT_TRUE(arrows.UpVisible(3));
@@ -80,8 +80,8 @@ TEST(ClickColumn, LinkPopularityUnavailableCountsAsZero) {
 }
 
 TEST(ClickColumn, EmptyTableOnlyMovesArrowAndArrowsAreShared) {
-  ResultTable incoming = Make({{"b"}, {"a"}});
-  ResultTable outgoing = Make({{"y"}, {"x"}, {"z"}});
+  ResultTable incoming = test::MakeTable({{"b"}, {"a"}});
+  ResultTable outgoing = test::MakeTable({{"y"}, {"x"}, {"z"}});
   SortArrows arrows;
   ResultTable empty;
   ClickColumn(arrows, empty, 2);
